@@ -1,0 +1,34 @@
+# The two set-up commands: `make run` builds and starts the game, `make test` builds and runs the tests.
+# Both install the Debian packages they need first (scripts/install-deps.sh).
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps run build test asan bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+
+run: build
+	./build/dev/app/dwelvora $(ARGS)
+
+test: deps
+	cmake --preset ci >/dev/null
+	cmake --build --preset ci -j $(JOBS)
+	ctest --preset ci
+
+asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -LE slow
+
+bench: deps
+	cmake --preset release -DDW_BUILD_BENCH=ON >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build
