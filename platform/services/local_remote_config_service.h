@@ -1,0 +1,92 @@
+#pragma once
+// The remote-configuration service on the desktop. The "server" is the local values file
+// "remote_config_values.json" in the data folder (key -> value text; an embedded object or number
+// is turned back into its JSON text). The settings choose the dependency status and the fetch
+// outcome. Activated values are kept in "remote_config_state.json", so that values activated at an
+// earlier start apply at an offline start. No value is ever used as a path or a command.
+//
+// The dependency check runs on its own thread and completes its task there; every other task
+// completes from Update on the main thread (after `taskDelayFrames`, the fetch after
+// `fetchDelaySeconds`).
+#include <functional>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/services/remote_config_service.h"
+#include "platform/services/service_context.h"
+#include "platform/services/service_settings.h"
+
+namespace eng {
+
+class LocalRemoteConfigService : public IRemoteConfigService {
+ public:
+  static constexpr std::string_view kValuesFileName = "remote_config_values.json";
+  static constexpr std::string_view kStateFileName = "remote_config_state.json";
+
+  // Runs on the worker thread and answers the dependency check. Empty: wait `dependencyDelayMs`,
+  // then answer the status from the settings.
+  using DependencyProbe = std::function<DependencyStatus()>;
+
+  LocalRemoteConfigService(const ServiceContext& context, const RemoteConfigServiceSettings& settings,
+                           DependencyProbe probe = {});
+  // Joins the dependency check's thread.
+  ~LocalRemoteConfigService() override;
+  LocalRemoteConfigService(const LocalRemoteConfigService&) = delete;
+  LocalRemoteConfigService& operator=(const LocalRemoteConfigService&) = delete;
+
+  Task<DependencyStatus> CheckDependencies() override;
+  const RemoteConfigApp& DefaultApp() const override { return app_; }
+  Task<bool> SetFetchSettings(const FetchSettings& settings) override;
+  FetchSettings GetFetchSettings() const override { return fetchSettings_; }
+  Task<bool> SetDefaults(const ParamMap& defaults) override;
+  Task<bool> Fetch() override;
+  LastFetchStatus GetLastFetchStatus() const override { return lastStatus_; }
+  Task<bool> Activate() override;
+  std::vector<std::string> Keys() const override;
+  std::string GetString(const std::string& key) const override;
+  std::optional<int64_t> GetLong(const std::string& key) const override;
+  std::optional<bool> GetBool(const std::string& key) const override;
+  void Update(float dt) override;
+
+  // How many times the values file was read (a fetch inside the minimum interval reuses the last).
+  int FileReads() const { return fileReads_; }
+
+ private:
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  struct PendingTask {
+    int framesLeft;
+    std::function<void()> complete;
+  };
+
+  Task<bool> AfterFrames(std::function<bool()> work);
+  void CompleteFetch();
+  const std::string* Find(const Values& values, const std::string& key) const;
+  void LoadState();
+
+  ServiceContext context_;
+  RemoteConfigServiceSettings settings_;
+  DependencyProbe probe_;
+  RemoteConfigApp app_;
+
+  std::thread dependencyThread_;
+  std::optional<Task<DependencyStatus>> dependencyTask_;
+
+  FetchSettings fetchSettings_;
+  Values defaults_;
+  Values fetched_;
+  bool hasFetched_ = false;
+  Values activated_;
+  LastFetchStatus lastStatus_ = LastFetchStatus::NoFetchYet;
+
+  double clock_ = 0.0;  // seconds of Update time
+  double lastFetchAt_ = -1.0;
+  std::optional<TaskCompletion<bool>> fetchInFlight_;
+  double fetchDueAt_ = 0.0;
+  int fileReads_ = 0;
+
+  std::vector<PendingTask> pending_;
+};
+
+}  // namespace eng
