@@ -31,7 +31,7 @@ struct FetchSettings {
 
 // The service's default application handle. It lives as long as the service.
 struct RemoteConfigApp {
-  std::string name = "[DEFAULT]";
+  std::string name = "default";
   std::string projectId;
 };
 
