@@ -1,12 +1,12 @@
 #pragma once
 // Application constants. The settings-screen texts and the tutorial click count may be replaced by
-// remote configuration during loading; the outside services' identifiers are read from the services
+// remote configuration during loading; the outside services' identifiers come from the services
 // settings file at start and are never written to the log.
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "core/config/game_setting_screen_config.h"
+#include "platform/services/service_settings.h"
 
 class Constants {
  public:
@@ -34,7 +34,7 @@ class Constants {
   // Folder of the painted pieces' colour records.
   static constexpr const char* PERSISTANCE_FOLDER_NAME = "Color";
 
-  // Identifiers of the outside services; empty until LoadServiceIdentifiers finds them.
+  // Identifiers of the outside services; empty until the services settings provide them.
   static inline std::string SOCIAL_APP_ID;
   static inline std::string MEDIATION_APP_KEY;
   static inline std::string ATTRIBUTION_APP_TOKEN;
@@ -42,13 +42,10 @@ class Constants {
   static inline std::string INTERSTITIAL_AD_UNIT_ID;
   static inline std::string BANNER_AD_UNIT_ID;
 
-  // Reads the identifiers from the services settings file ("services.json": social.appId,
-  // mediation.appKey, attribution.appToken, kit.rewarded.unitId, kit.interstitial.unitId,
-  // kit.banner.unitId). A missing file, a malformed file or a missing or non-text entry leaves the
-  // identifier empty and is logged by name only. Returns false when the file could not be used.
-  static bool LoadServiceIdentifiers(const std::filesystem::path& file);
-  // The same from the file's text; `origin` names the source in log lines.
-  static bool LoadServiceIdentifiersFromText(std::string_view text, std::string_view origin);
+  // Takes the identifiers from the services settings (services.json in the data folder); an
+  // identifier the settings lack stays empty. Logs which ones are set, never their values.
+  static void SetServiceIdentifiers(const eng::ServiceSettings& settings);
+  static void LoadServiceIdentifiers(const std::filesystem::path& settingsFile);
 
   // Puts every replaceable value back to its compiled default and forgets the identifiers.
   static void ResetToDefaults();
