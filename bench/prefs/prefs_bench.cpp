@@ -78,25 +78,6 @@ double Percentile(std::vector<double> sorted, double q) {
   return sorted[index];
 }
 
-void BM_StoreWrite(benchmark::State& state) {
-  eng::Log::SetConsoleEnabled(false);
-  BenchDir dir;
-  auto store = eng::SqlitePrefsStore::OpenFile(dir.Path() / "prefs.db");
-  const auto keys = Keys();
-  int i = 0;
-  for (auto _ : state) StoreWrite(*store, keys, i++);
-}
-BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMicrosecond);
-
-void BM_Rewrite15KFile(benchmark::State& state) {
-  BenchDir dir;
-  const std::string contents = FileContents();
-  for (auto _ : state) {
-    if (!RewriteFile(dir.Path() / "prefs.json", contents)) state.SkipWithError("rewrite failed");
-  }
-}
-BENCHMARK(BM_Rewrite15KFile)->Unit(benchmark::kMicrosecond);
-
 void BM_WriteLatencyVsRewrite(benchmark::State& state) {
   eng::Log::SetConsoleEnabled(false);
   constexpr int kWrites = 10000;
@@ -105,6 +86,7 @@ void BM_WriteLatencyVsRewrite(benchmark::State& state) {
     BenchDir dir;
     std::vector<double> writes;
     writes.reserve(kWrites);
+    sync();  // start from a settled disk, not one still flushing what ran before
     {
       auto store = eng::SqlitePrefsStore::OpenFile(dir.Path() / "prefs.db");
       const auto keys = Keys();
@@ -135,6 +117,25 @@ void BM_WriteLatencyVsRewrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteLatencyVsRewrite)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_StoreWrite(benchmark::State& state) {
+  eng::Log::SetConsoleEnabled(false);
+  BenchDir dir;
+  auto store = eng::SqlitePrefsStore::OpenFile(dir.Path() / "prefs.db");
+  const auto keys = Keys();
+  int i = 0;
+  for (auto _ : state) StoreWrite(*store, keys, i++);
+}
+BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_Rewrite15KFile(benchmark::State& state) {
+  BenchDir dir;
+  const std::string contents = FileContents();
+  for (auto _ : state) {
+    if (!RewriteFile(dir.Path() / "prefs.json", contents)) state.SkipWithError("rewrite failed");
+  }
+}
+BENCHMARK(BM_Rewrite15KFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

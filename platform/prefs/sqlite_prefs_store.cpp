@@ -101,7 +101,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::filesyst
   store->path_ = path;
   if (options.backgroundCheckpoint) {
     store->checkpointer_ = std::make_unique<WalCheckpointer>(
-        path, WalCheckpointer::Limits{options.checkpointPages, options.quiet});
+        path, WalCheckpointer::Limits{options.checkpointPages, options.truncatePages, options.quiet});
   }
   return store;
 }

@@ -32,6 +32,9 @@ class SqlitePrefsStore final : public PrefsStore {
     int checkpointPages = 1000;  // about 4 MB of log
     int hardLimitPages = 16384;  // about 64 MB
     std::chrono::milliseconds quiet{250};
+    // A background checkpoint of a log longer than this also truncates the log file (else the next
+    // write would cut it back to 4 MB itself).
+    int truncatePages = 1024;
     bool backgroundCheckpoint = true;
   };
 

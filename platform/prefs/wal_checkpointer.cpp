@@ -62,10 +62,18 @@ void WalCheckpointer::Run() {
     requested_.store(false);
     lock.unlock();
     // Passive: copies what it can without taking the writer's lock.
-    const int ck = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int logPages = 0;
+    int copiedPages = 0;
+    int ck = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
+    // A log that grew long in a burst would be cut back by the next write on the main thread, and
+    // truncating tens of megabytes takes that write tens of milliseconds. Everything is copied, so a
+    // truncating checkpoint only has to take the locks and cut the file, here instead.
+    if (ck == SQLITE_OK && logPages == copiedPages && logPages > limits_.truncatePages) {
+      ck = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
     if (ck == SQLITE_OK) {
       completed_.fetch_add(1);
-    } else if (ck != SQLITE_BUSY) {
+    } else if ((ck & 0xFF) != SQLITE_BUSY) {
       Log::Warning("Prefs: background checkpoint of {0} failed: {1}", path_.string(), sqlite3_errmsg(db));
     }
     lock.lock();

@@ -20,6 +20,8 @@ class WalCheckpointer {
  public:
   struct Limits {
     int softPages = 1000;
+    // Past this many pages a complete checkpoint also truncates the log file.
+    int truncatePages = 1024;
     std::chrono::milliseconds quiet{250};
   };
 

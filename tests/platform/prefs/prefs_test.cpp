@@ -240,7 +240,8 @@ TEST(SqlitePrefsStore, WriteAheadLogStaysBounded) {
       s->SetInt("counter", i);
       most = std::max(most, s->WalPages());
     }
-    EXPECT_LE(most, 100);
+    // A checkpoint inside a write can find the background connection reading and finish a write later.
+    EXPECT_LE(most, 110);
     EXPECT_EQ(s->BackgroundCheckpoints(), 0);
     EXPECT_GT(fs::file_size(wal), 0u);
     EXPECT_TRUE(s->Checkpoint());
@@ -251,12 +252,14 @@ TEST(SqlitePrefsStore, WriteAheadLogStaysBounded) {
   SqlitePrefsStore::Options o;
   o.checkpointPages = 20;
   o.quiet = std::chrono::milliseconds(20);
+  o.truncatePages = 0;  // and cuts the log file back, sparing the next write that work
   auto s = SqlitePrefsStore::OpenFile(dir / "prefs.db", o);
   for (int i = 0; i < 30; ++i) s->SetInt("counter", i);
-  for (int wait = 0; wait < 500 && s->BackgroundCheckpoints() == 0; ++wait) {
+  for (int wait = 0; wait < 500 && (s->BackgroundCheckpoints() == 0 || fs::file_size(wal) > 0); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  ASSERT_GT(s->BackgroundCheckpoints(), 0);
+  EXPECT_GT(s->BackgroundCheckpoints(), 0);
+  EXPECT_EQ(fs::file_size(wal), 0u);
   s->SetInt("counter", 30);  // the first write after a complete checkpoint starts the log over
   EXPECT_LT(s->WalPages(), 20);
   EXPECT_EQ(s->GetInt("counter"), 30);
