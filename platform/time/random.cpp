@@ -10,24 +10,31 @@ std::mt19937& Engine() {
   return engine;
 }
 
+std::function<std::uint32_t()>& Source() {
+  static std::function<std::uint32_t()> source;
+  return source;
+}
+
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) { Engine().seed(seed); }
 
-std::uint32_t Random::NextUInt() { return static_cast<std::uint32_t>(Engine()()); }
+void Random::SetSource(std::function<std::uint32_t()> source) { Source() = std::move(source); }
+
+std::uint32_t Random::NextUInt() {
+  if (const auto& s = Source()) return s();
+  return static_cast<std::uint32_t>(Engine()());
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   const std::uint64_t span =
       static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-  // Rejection keeps every value equally likely; the distribution is our own so that a seed gives
-  // the same sequence whatever the standard library.
-  const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
-  std::uint64_t r;
-  do {
-    r = NextUInt();
-  } while (r >= limit);
-  return static_cast<int>(minInclusive + static_cast<std::int64_t>(r % span));
+  // Scaling the 32 bits onto the span (rather than rejecting draws) takes exactly one draw per
+  // call, whatever the source; the bias is below one part in 2^32 / span. The mapping is our own
+  // so that a seed gives the same sequence whatever the standard library.
+  const std::uint64_t r = NextUInt();
+  return static_cast<int>(minInclusive + static_cast<std::int64_t>((r * span) >> 32));
 }
 
 float Random::Value() {

@@ -3,6 +3,7 @@
 //   Range(int min, int max): min <= r < max (returns min when max <= min)
 //   Range(float min, float max): min <= r <= max (both ends reachable)
 #include <cstdint>
+#include <functional>
 
 namespace eng {
 
@@ -15,6 +16,9 @@ class Random {
   static float Value();
   // The raw next 32 bits, for code that builds its own distributions.
   static std::uint32_t NextUInt();
+  // Replaces the generator by another source of 32-bit values (tests); nullptr restores the
+  // seeded generator.
+  static void SetSource(std::function<std::uint32_t()> source);
 };
 
 }  // namespace eng
