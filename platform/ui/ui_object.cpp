@@ -1,0 +1,15 @@
+#include "platform/ui/ui_object.h"
+
+#include "platform/ui/canvas.h"
+
+namespace eng {
+
+GameObject* CreateCanvas(std::string name, int sortingOrder) {
+  GameObject* o = GameObject::Create(std::move(name));
+  RectTransform::Of(o);
+  Canvas* c = o->AddComponent<Canvas>();
+  c->sortingOrder = sortingOrder;
+  return o;
+}
+
+}  // namespace eng
