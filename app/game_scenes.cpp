@@ -1,0 +1,13 @@
+#include "app/game_scenes.h"
+
+void RegisterGameScenes(eng::SceneManager& scenes) {
+  // No scene is authored yet; the engine then runs over an empty scene.
+  (void)scenes;
+}
+
+eng::AppSetup GameAppSetup() {
+  eng::AppSetup setup;
+  setup.registerScenes = RegisterGameScenes;
+  setup.firstScene = 0;
+  return setup;
+}
