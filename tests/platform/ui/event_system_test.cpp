@@ -175,6 +175,38 @@ TEST_F(UiEvents, DragTakenByParentCancelsTheRowsClick) {
   EXPECT_EQ(rowClicks, 1);
 }
 
+class FingerRecorder final : public Component, public IPointerDownHandler, public IPointerUpHandler {
+  DW_COMPONENT(FingerRecorder)
+
+ public:
+  std::vector<std::shared_ptr<PointerEventData>> down;
+  std::vector<int> up;
+  void OnPointerDown(PointerEventData& e) override { down.push_back(e.shared_from_this()); }
+  void OnPointerUp(PointerEventData& e) override { up.push_back(e.pointerId); }
+};
+
+TEST_F(UiEvents, EachFingerIsItsOwnPointerWithALiveRecord) {
+  auto* rec = Box("Panel", canvas, {540, 400}, {1000, 600})->GetGameObject()->AddComponent<FingerRecorder>();
+  h.Press({300, 300}, 0);
+  h.Press({700, 300}, 1);
+  h.RunFrames(1);
+  ASSERT_EQ(rec->down.size(), 2u);
+  EXPECT_EQ(rec->down[0]->pointerId, 0);
+  EXPECT_EQ(rec->down[1]->pointerId, 1);
+
+  // A kept record follows its finger.
+  h.MoveTo({750, 350}, 1);
+  h.RunFrames(1);
+  EXPECT_EQ(rec->down[1]->position, glm::vec2(750, 350));
+  EXPECT_EQ(rec->down[1]->pressPosition, glm::vec2(700, 300));
+
+  h.Release(1);
+  h.RunFrames(1);
+  h.Release(0);
+  h.RunFrames(1);
+  EXPECT_EQ(rec->up, (std::vector<int>{1, 0}));
+}
+
 // ---------------------------------------------------------------- world objects
 
 class FakeRaycaster final : public IWorldRaycaster {

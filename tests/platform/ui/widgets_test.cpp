@@ -8,10 +8,14 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/event_list.h"
+#include "platform/ui/grid_layout_group.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_math.h"
+#include "platform/ui/ui_system.h"
 #include "tests/platform/ui/ui_fixture.h"
 #include "tests/support/ui/ui_driver.h"
 
@@ -95,6 +99,87 @@ TEST(UiEventList, RemovalByIdentityAndClearKeepsAuthoredListeners) {
   EXPECT_EQ(log, (std::vector<std::string>{"authored"}));
   EXPECT_EQ(button->onClick.AuthoredListenerCount(), 1u);
   EXPECT_EQ(button->onClick.RuntimeListenerCount(), 0u);
+}
+
+TEST(UiDrawList, CanvasGroupsMultiplyAlphaAndChildrenDrawOverParents) {
+  EngineHarness h;
+  GameObject* canvas = CreateCanvas();
+  Image* panel = Box("Panel", canvas, {540, 960}, {400, 400});
+  Image* inner = Box("Inner", panel->GetGameObject(), {200, 200}, {100, 100});
+  Image* fresh = Box("Fresh", inner->GetGameObject(), {50, 50}, {10, 10});
+  panel->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  inner->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  auto* restart = fresh->GetGameObject()->AddComponent<CanvasGroup>();
+  restart->SetAlpha(0.8f);
+  restart->SetIgnoreParentGroups(true);
+  inner->SetColor({1, 0, 0, 0.5f});
+  h.RunFrames(1);
+
+  const auto& batches = UiSystem::Current()->Batches();
+  ASSERT_EQ(batches.size(), 1u);
+  const auto& items = batches[0].items;
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].graphic, panel);
+  EXPECT_EQ(items[1].graphic, inner);
+  EXPECT_EQ(items[2].graphic, fresh);
+  EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
+  EXPECT_FLOAT_EQ(items[1].color.a, 0.125f);  // its own 0.5 under two groups of 0.5
+  EXPECT_FLOAT_EQ(items[2].color.a, 0.8f);
+  EXPECT_EQ(ui_math::ScreenBox(items[1].localToScreen, items[1].rect), UiRect(490, 910, 100, 100));
+}
+
+TEST(UiLayoutGroups, GridPlacesCellsFromItsStartCorner) {
+  struct Case {
+    GridLayoutGroup::Corner corner;
+    GridLayoutGroup::Axis axis;
+    glm::vec2 firstCell, lastCell;  // lower-left corners on screen of children 0 and 4
+  };
+  // Five 100-unit cells, 10 apart, two columns (or three rows), in a 210 x 330 panel at x 100..310,
+  // y 100..430: the block of three rows is aligned to the top, whatever the start corner.
+  const Case cases[] = {
+      {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal, {100, 330}, {100, 110}},
+      {GridLayoutGroup::Corner::LowerRight, GridLayoutGroup::Axis::Horizontal, {210, 110}, {210, 330}},
+      {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical, {100, 330}, {210, 220}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "corner " << static_cast<int>(c.corner) << " axis "
+                                    << static_cast<int>(c.axis));
+    EngineHarness h;
+    GameObject* canvas = CreateCanvas();
+    Image* panel = Box("Panel", canvas, {205, 265}, {210, 330});
+    auto* grid = panel->GetGameObject()->AddComponent<GridLayoutGroup>();
+    grid->spacing = {10, 10};
+    grid->constraint = c.axis == GridLayoutGroup::Axis::Horizontal
+                           ? GridLayoutGroup::Constraint::FixedColumnCount
+                           : GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = c.axis == GridLayoutGroup::Axis::Horizontal ? 2 : 3;
+    grid->startCorner = c.corner;
+    grid->startAxis = c.axis;
+    std::vector<Image*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(Box("Cell", panel->GetGameObject(), {0, 0}, {1, 1}));
+    h.RunFrames(1);
+    EXPECT_EQ(cells[0]->GetRectTransform()->GetScreenRect(), UiRect(c.firstCell, {100, 100}));
+    EXPECT_EQ(cells[4]->GetRectTransform()->GetScreenRect(), UiRect(c.lastCell, {100, 100}));
+  }
+}
+
+TEST(UiToggle, ClickFlipsItAndShowsTheCheckMarkOnlyWhenOn) {
+  EngineHarness h;
+  GameObject* canvas = CreateCanvas();
+  Image* box = Box("Sound", canvas, {540, 960}, {100, 100});
+  Image* check = Box("Check", box->GetGameObject(), {50, 50}, {60, 60});
+  check->SetRaycastTarget(false);
+  auto* toggle = box->GetGameObject()->AddComponent<Toggle>();
+  toggle->SetGraphic(check);
+  std::vector<bool> seen;
+  toggle->onValueChanged.AddListener([&seen](bool on) { seen.push_back(on); });
+
+  Click(h, "Canvas/Sound");
+  EXPECT_FALSE(toggle->GetIsOn());
+  EXPECT_FALSE(check->IsEnabled());
+  Click(h, "Canvas/Sound");
+  EXPECT_TRUE(check->IsEnabled());
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
 // ---------------------------------------------------------------- lists
