@@ -1,29 +1,14 @@
 #include "core/util/event_system_utility.h"
 
-#include <utility>
-
-namespace {
-
-struct LockState {
-  bool active = true;
-  EventSystemUtility::Gate gate;
-};
-
-LockState& State() {
-  static LockState state;
-  return state;
-}
-
-}  // namespace
+#include "platform/ui/event_system.h"
 
 void EventSystemUtility::SetActiveInput(bool active) {
-  State().active = active;
-  if (State().gate) State().gate(active);
+  // Looked up on every call rather than cached: the event system belongs to the engine, and a
+  // cached pointer would outlive an engine that is replaced (tools and tests make several).
+  if (eng::EventSystem* eventSystem = eng::EventSystem::Current()) eventSystem->SetEnabled(active);
 }
 
-bool EventSystemUtility::IsInputActive() { return State().active; }
-
-void EventSystemUtility::SetGate(Gate gate) {
-  State().gate = std::move(gate);
-  if (State().gate) State().gate(State().active);
+bool EventSystemUtility::IsInputActive() {
+  eng::EventSystem* eventSystem = eng::EventSystem::Current();
+  return !eventSystem || eventSystem->IsEnabled();
 }

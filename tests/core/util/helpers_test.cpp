@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/util/circular_array.h"
-#include "core/util/event_system_utility.h"
 #include "core/util/find_in_children.h"
 #include "core/util/game_utility.h"
 #include "core/util/my_reflection_utility.h"
@@ -141,16 +140,6 @@ TEST(MyReflectionUtility, ListsByBaseAndCreatesOnlyRegisteredClasses) {
   EXPECT_TRUE(cap.Contains(eng::LogLevel::Error, "Test.Exploding"));
   EXPECT_THROW(MyReflectionUtility::CreateInstance<Applier>("Test.Unrelated"), std::bad_cast);
   EXPECT_THROW(MyReflectionUtility::CreateInstance<Applier>("Test.Missing"), std::invalid_argument);
-}
-
-TEST(EventSystemUtility, GateReceivesTheCurrentAndEveryLaterState) {
-  std::vector<bool> applied;
-  EventSystemUtility::SetInputAsDeactive();
-  EventSystemUtility::SetGate([&](bool active) { applied.push_back(active); });
-  EventSystemUtility::SetInputAsActive();
-  EXPECT_EQ(applied, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(EventSystemUtility::IsInputActive());
-  EventSystemUtility::SetGate(nullptr);
 }
 
 }  // namespace
