@@ -94,6 +94,25 @@ void Services::SetLinks(std::unique_ptr<ILinkOpener> s) {
   Replace<ILinkOpener, NullLinkOpener>(links_, std::move(s));
 }
 
+namespace {
+std::unique_ptr<Services>& CurrentSlot() {
+  static std::unique_ptr<Services> current;
+  return current;
+}
+}  // namespace
+
+Services& Services::Current() {
+  std::unique_ptr<Services>& slot = CurrentSlot();
+  if (!slot) slot = std::make_unique<Services>();
+  return *slot;
+}
+
+std::unique_ptr<Services> Services::SetCurrent(std::unique_ptr<Services> services) {
+  std::unique_ptr<Services> previous = std::move(CurrentSlot());
+  CurrentSlot() = std::move(services);
+  return previous;
+}
+
 void Services::Update(float dt) {
   mediation_->Update(dt);
   kit_->Update(dt);

@@ -64,6 +64,13 @@ class Services {
   void SetShareSheet(std::unique_ptr<IShareSheet> service);
   void SetLinks(std::unique_ptr<ILinkOpener> service);
 
+  // The process-wide locator that the game's static code reaches the services through. Until one
+  // is installed it holds only null services. Main thread only.
+  static Services& Current();
+  // Installs `services` as the current locator (null: a fresh one of null services) and hands back
+  // the previous one, which the caller keeps alive while anything may still refer to it.
+  static std::unique_ptr<Services> SetCurrent(std::unique_ptr<Services> services);
+
   const ServiceSettings& Settings() const { return settings_; }
   const ServiceContext& Context() const { return context_; }
 
