@@ -452,20 +452,16 @@ struct PhysicsWorld::Impl {
     const float dirLen = glm::length(direction);
     if (!(dirLen > 0.0f) || !(maxDistance > 0.0f) || world.getNumCollisionObjects() == 0) return out;
     const glm::vec3 dir = direction / dirLen;
-    float len = maxDistance;
-    if (!std::isfinite(len)) {
-      // Bullet needs an end point: go just past the farthest corner of everything there is, so
-      // that float fractions keep their precision.
-      btVector3 lo, hi;
-      broadphase.getBroadphaseAabb(lo, hi);
-      float farthest = 0.0f;
-      for (int k = 0; k < 8; ++k) {
-        const glm::vec3 corner((k & 1) ? hi.x() : lo.x(), (k & 2) ? hi.y() : lo.y(),
-                               (k & 4) ? hi.z() : lo.z());
-        farthest = std::max(farthest, glm::length(corner - origin));
-      }
-      len = farthest + 1.0f;
+    // Bullet needs an end point. Going no farther than just past the farthest corner of
+    // everything there is keeps the hit fractions (floats) precise for long or endless rays.
+    btVector3 lo, hi;
+    broadphase.getBroadphaseAabb(lo, hi);
+    float farthest = 0.0f;
+    for (int k = 0; k < 8; ++k) {
+      const glm::vec3 corner((k & 1) ? hi.x() : lo.x(), (k & 2) ? hi.y() : lo.y(), (k & 4) ? hi.z() : lo.z());
+      farthest = std::max(farthest, glm::length(corner - origin));
     }
+    const float len = std::min(maxDistance, farthest + 1.0f);
     RayCollector cb(
         [this](const btCollisionObject* o, int index, const void** entry, bool* isMesh) -> const Collider* {
           ColliderEntry* e = Resolve(o, index);
