@@ -1,0 +1,184 @@
+#include "house/rows/element_row_template.h"
+
+#include <glm/vec4.hpp>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "house/rows/element_scroll_view_item.h"
+#include "house/rows/state_change_system_utility.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_object.h"
+
+namespace {
+
+using StateChangeSystemUtility::StateChangeEffectComponant;
+using StateChangeSystemUtility::StateEffectInfo;
+
+constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
+constexpr glm::vec4 kMakeGreen{0.3f, 0.75f, 0.35f, 1.0f};
+constexpr glm::vec4 kGrey{0.6f, 0.6f, 0.6f, 1.0f};
+constexpr glm::vec4 kDimText{0.85f, 0.85f, 0.85f, 1.0f};
+constexpr glm::vec4 kGlow{1.0f, 0.9f, 0.3f, 0.6f};
+
+// Generated pictures are drawn from their names; made once so that they compare by identity.
+const eng::SpriteHandle& Picture(const char* name) {
+  static std::map<std::string, eng::SpriteHandle> pictures;
+  eng::SpriteHandle& p = pictures[name];
+  if (!p) p = eng::Sprite::Create(name);
+  return p;
+}
+
+eng::RectTransform* Place(const char* name, eng::Transform* parent, glm::vec2 position, glm::vec2 size) {
+  eng::RectTransform* rt = eng::CreateUiObject(name, parent);
+  rt->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), position, size);
+  return rt;
+}
+
+eng::Image* AddImage(eng::RectTransform* rt, const char* picture, glm::vec4 color) {
+  auto* image = rt->GetGameObject()->AddComponent<eng::Image>();
+  image->SetSprite(Picture(picture));
+  image->SetColor(color);
+  return image;
+}
+
+eng::Text* AddText(eng::RectTransform* rt, const char* text, int size, glm::vec4 color,
+                   eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
+  auto* label = rt->GetGameObject()->AddComponent<eng::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetColor(color);
+  label->SetAlignment(alignment);
+  return label;
+}
+
+eng::Text* TextAt(const char* name, eng::Transform* parent, glm::vec2 position, glm::vec2 size,
+                  const char* text, int fontSize, glm::vec4 color,
+                  eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
+  return AddText(Place(name, parent, position, size), text, fontSize, color, alignment);
+}
+
+eng::Button* ButtonAt(const char* name, eng::Transform* parent, glm::vec2 position, glm::vec2 size,
+                      const char* picture, glm::vec4 color) {
+  eng::RectTransform* rt = Place(name, parent, position, size);
+  AddImage(rt, picture, color);
+  return rt->GetGameObject()->AddComponent<eng::Button>();
+}
+
+void BuildRow(eng::GameObject& root) {
+  eng::RectTransform* rootRect = eng::RectTransform::Of(&root);
+  rootRect->SetSizeDelta(glm::vec2(ElementRowTemplate::kWidth, ElementRowTemplate::kHeight));
+  eng::Transform* t = root.GetTransform();
+
+  auto* item = root.AddComponent<ElementScrollViewItem>();
+  item->blueBG = Picture("ui/row_blue");
+  item->SkyBlueBG = Picture("ui/row_sky_blue");
+  item->bgImage = AddImage(rootRect, "ui/row_sky_blue", kWhite);
+  item->bgImage->SetSprite(item->SkyBlueBG);
+
+  eng::RectTransform* glow = Place("Glow", t, glm::vec2(0.0f), glm::vec2(1020.0f, 240.0f));
+  item->glowImage = AddImage(glow, "ui/row_glow", kGlow);
+  glow->GetGameObject()->SetActive(false);
+
+  item->icon = AddImage(Place("Icon", t, glm::vec2(-390.0f, 0.0f), glm::vec2(180.0f, 180.0f)),
+                        "ui/icon_frame", kWhite);
+  item->elementName = TextAt("Name", t, glm::vec2(-60.0f, 70.0f), glm::vec2(440.0f, 60.0f), "", 40, kInk,
+                             eng::TextAnchor::MiddleLeft);
+
+  // ---- unlocked row
+  eng::RectTransform* active = Place("ActiveParent", t, glm::vec2(0.0f), glm::vec2(1000.0f, 220.0f));
+  eng::Transform* at = active->GetTransform();
+  item->activeParent = active->GetGameObject();
+  item->numberOfUnits = TextAt("Units", at, glm::vec2(-60.0f, 10.0f), glm::vec2(440.0f, 50.0f), "", 32, kInk,
+                               eng::TextAnchor::MiddleLeft);
+  item->maxNumberOfUnits = TextAt("MaxUnits", at, glm::vec2(130.0f, 10.0f), glm::vec2(120.0f, 50.0f), "", 28,
+                                  kGrey, eng::TextAnchor::MiddleRight);
+  item->unitsToAdd = TextAt("UnitsToAdd", at, glm::vec2(-60.0f, -45.0f), glm::vec2(440.0f, 45.0f), "", 30,
+                            kMakeGreen, eng::TextAnchor::MiddleLeft);
+
+  eng::RectTransform* progressRect =
+      Place("Progress", at, glm::vec2(-60.0f, -85.0f), glm::vec2(440.0f, 24.0f));
+  AddImage(progressRect, "ui/bar_back", kGrey);
+  item->progressObj = progressRect->GetGameObject();
+  eng::RectTransform* fillRect = eng::CreateUiObject("Fill", progressRect->GetTransform());
+  eng::StretchToParent(fillRect);
+  eng::Image* fill = AddImage(fillRect, "ui/bar_fill", kMakeGreen);
+  fill->SetType(eng::ImageType::Filled);
+  fill->SetFillMethod(eng::FillMethod::Horizontal);
+  fill->SetFillAmount(0.0f);
+  item->progress = fill;
+
+  eng::Button* add = ButtonAt("AddButton", at, glm::vec2(340.0f, -10.0f), glm::vec2(260.0f, 150.0f),
+                              "ui/button", kMakeGreen);
+  item->addButton = add;
+  eng::Text* makeLabel = TextAt("Label", add->GetTransform(), glm::vec2(0.0f, 25.0f),
+                                glm::vec2(240.0f, 50.0f), "MAKE", 36, kWhite);
+  item->cost =
+      TextAt("Cost", add->GetTransform(), glm::vec2(0.0f, -30.0f), glm::vec2(240.0f, 50.0f), "", 32, kWhite);
+  auto* states = add->GetGameObject()->AddComponent<StateChangeEffectComponant>();
+  states->defaultStartingState = "enable";
+  for (auto [title, button, text] :
+       {std::tuple{"enable", kMakeGreen, kWhite}, std::tuple{"disable", kGrey, kDimText}}) {
+    StateEffectInfo state;
+    state.title = title;
+    state.colorChangeEffectForImage.emplace_back();
+    state.colorChangeEffectForImage.back().colorValue = button;
+    state.colorChangeEffectForImage.back().objsArray = {add->GetGameObject()->GetComponent<eng::Image>()};
+    state.colorChangeEffectForText.emplace_back();
+    state.colorChangeEffectForText.back().colorValue = text;
+    state.colorChangeEffectForText.back().objsArray = {makeLabel, item->cost.Get()};
+    states->stateChangeSystemUtility.stateEffectInfo.push_back(std::move(state));
+  }
+  item->stateChangeEffectForAddBtn = states;
+
+  eng::RectTransform* maxed = Place("Maxed", at, glm::vec2(340.0f, -10.0f), glm::vec2(260.0f, 150.0f));
+  AddText(maxed, "MAX", 44, kMakeGreen);
+  item->maxedObj = maxed->GetGameObject();
+  item->changeButton =
+      ButtonAt("ChangeButton", at, glm::vec2(340.0f, -10.0f), glm::vec2(260.0f, 150.0f), "ui/button", kInk);
+  TextAt("Label", item->changeButton->GetTransform(), glm::vec2(0.0f), glm::vec2(240.0f, 60.0f), "CHANGE", 36,
+         kWhite);
+
+  eng::RectTransform* key = Place("KeyBadge", at, glm::vec2(180.0f, 70.0f), glm::vec2(70.0f, 70.0f));
+  AddImage(key, "ui/key", kWhite);
+  item->keyObj = key->GetGameObject();
+
+  // ---- locked row
+  eng::RectTransform* locked = Place("DisableParent", t, glm::vec2(0.0f), glm::vec2(1000.0f, 220.0f));
+  AddImage(locked, "ui/row_locked", glm::vec4(0.0f, 0.0f, 0.0f, 0.35f));
+  item->disableParent = locked->GetGameObject();
+  item->requirementText = TextAt("Requirement", locked->GetTransform(), glm::vec2(200.0f, 0.0f),
+                                 glm::vec2(500.0f, 200.0f), "", 30, kWhite);
+  locked->GetGameObject()->SetActive(false);
+
+  // ---- first catalogue choice
+  eng::RectTransform* select = Place("SelectPanel", t, glm::vec2(0.0f), glm::vec2(1000.0f, 220.0f));
+  item->selectPanel = select->GetGameObject();
+  item->selectButton = ButtonAt("SelectButton", select->GetTransform(), glm::vec2(340.0f, -10.0f),
+                                glm::vec2(260.0f, 150.0f), "ui/button", kMakeGreen);
+  TextAt("Label", item->selectButton->GetTransform(), glm::vec2(0.0f), glm::vec2(240.0f, 100.0f),
+         "CHOOSE\nSTYLE", 32, kWhite);
+  select->GetGameObject()->SetActive(false);
+
+  item->coinParticlePos =
+      Place("CoinParticlePos", t, glm::vec2(340.0f, 60.0f), glm::vec2(10.0f, 10.0f))->GetTransform();
+}
+
+}  // namespace
+
+namespace ElementRowTemplate {
+
+const eng::Template& Get() {
+  static const eng::Template rowTemplate = [] {
+    eng::Template t(kName, &BuildRow);
+    eng::TemplateRegistry::Register(t);
+    return t;
+  }();
+  return rowTemplate;
+}
+
+}  // namespace ElementRowTemplate
