@@ -1,12 +1,11 @@
 #pragma once
-// A flat sprite in the object's XY plane, facing -Z, centred on the object's position (pivot at
-// the centre). `sprite` names the image; `size` is its world size before the object's scale.
-#include <string>
-
-#include <glm/vec2.hpp>
+// A flat sprite in the object's XY plane, facing -Z, centred on the object's position. It draws
+// the same Sprite handles as UI images (platform/ui/sprite.h), so one flipbook can drive either;
+// its world size is the sprite's pixel size / pixelsPerUnit, before the object's scale.
 #include <glm/vec4.hpp>
 
 #include "platform/render/renderer.h"
+#include "platform/ui/sprite.h"
 
 namespace eng {
 
@@ -16,10 +15,11 @@ class SpriteRenderer : public Renderer {
  public:
   RendererKind Kind() const override { return RendererKind::Sprite; }
   Bounds GetBounds() const override;
+  // World size before scale (0 without a sprite).
+  glm::vec2 GetSize() const;
 
-  std::string sprite;  // image name ("" draws nothing)
+  SpriteHandle sprite;  // nullptr draws nothing
   glm::vec4 color{1.0f};
-  glm::vec2 size{1.0f};
   bool flipX = false;
   bool flipY = false;
 };

@@ -33,6 +33,7 @@ TEST(RenderWorldTest, VisibleRenderersInDrawOrder) {
   MeshRenderer* nearOpaque = MakeBoxAt("near", {0, 0, 0}, ShaderName::kLit);
   MeshRenderer* hidden = MakeBoxAt("hidden", {0, 0, 0}, ShaderName::kLit, 5);
   auto* sprite = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+  sprite->sprite = Sprite::Create("coin", {200, 100});
   sprite->SetSharedMaterial(std::make_shared<Material>(ShaderName::kSprite));
   auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
   line->SetPositions({{0, 0, 30}, {1, 0, 30}});
@@ -50,6 +51,8 @@ TEST(RenderWorldTest, VisibleRenderersInDrawOrder) {
   EXPECT_EQ(farOpaque->GetBounds().center, glm::vec3(0, 0, 20));
   farOpaque->GetTransform()->SetLocalScale({2, 1, 1});
   EXPECT_EQ(farOpaque->GetBounds().GetSize(), glm::vec3(4, 2, 2));
+
+  EXPECT_EQ(sprite->GetBounds().GetSize(), glm::vec3(2, 1, 0));  // 100 pixels a unit
 
   Destroy(nearOpaque->GetGameObject());
   h.RunFrames(1);
