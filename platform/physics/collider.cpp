@@ -9,8 +9,11 @@ namespace eng {
 
 Rigidbody* Collider::GetAttachedRigidbody() const {
   for (const GameObject* o = GetGameObject(); o; o = o->GetParent()) {
-    for (Rigidbody* r : o->GetComponents<Rigidbody>())
-      if (r->IsEnabled() && !r->IsDestroying()) return r;
+    // Walked for every collider at every sync: no allocation here.
+    for (const auto& comp : o->Components()) {
+      auto* r = dynamic_cast<Rigidbody*>(comp.get());
+      if (r && r->IsEnabled() && !r->IsDestroying()) return r;
+    }
   }
   return nullptr;
 }
