@@ -1,0 +1,376 @@
+#include "platform/backends/desktop_backend.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/backends/ad_overlay_view.h"
+#include "platform/backends/flat_batch.h"
+#include "platform/backends/scene_renderer.h"
+#include "platform/backends/sdl_input.h"
+#include "platform/backends/shader_sources.h"
+#include "platform/backends/text_cache.h"
+#include "platform/backends/text_rasterizer.h"
+#include "platform/backends/texture_store.h"
+#include "platform/backends/ui_renderer.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/render/render_world.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+
+namespace eng {
+
+// ---------------------------------------------------------------- options
+
+DesktopOptions DesktopOptions::FromArgs(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+  return FromArgs(args);
+}
+
+DesktopOptions DesktopOptions::FromArgs(const std::vector<std::string>& args) {
+  DesktopOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--screenshot" && hasValue) {
+      o.screenshotPath = args[++i];
+    } else if (a == "--screenshot-frame" && hasValue) {
+      const std::string& v = args[++i];
+      char* end = nullptr;
+      const long n = std::strtol(v.c_str(), &end, 10);
+      if (end && *end == '\0' && n >= 1 && n <= 1000000)
+        o.screenshotFrame = static_cast<int>(n);
+      else
+        Log::Warning("--screenshot-frame \"{0}\" is not a frame count from 1; {1} is used", v,
+                     o.screenshotFrame);
+    } else if (a == "--window" && hasValue) {
+      const std::string& v = args[++i];
+      int w = 0, h = 0;
+      char extra = 0;
+      if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &extra) == 2 && w >= 64 && h >= 64 && w <= 8192 &&
+          h <= 8192)
+        o.windowSize = {w, h};
+      else
+        Log::Warning("--window \"{0}\" is not WIDTHxHEIGHT; {1}x{2} is used", v, o.windowSize.x,
+                     o.windowSize.y);
+    } else if (a == "--no-vsync") {
+      o.vsync = false;
+    }
+  }
+  return o;
+}
+
+// ---------------------------------------------------------------- state
+
+namespace {
+// The text measurer points at one back end's rasterizer; only that back end takes it down.
+const void* gMeasurerOwner = nullptr;
+}  // namespace
+
+struct DesktopBackend::Impl {
+  DesktopOptions options;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool videoStarted = false;
+  bool audioStarted = false;
+
+  SdlInputTranslator input;
+  std::unique_ptr<TextRasterizer> rasterizer;
+  std::unique_ptr<TextureStore> textures;
+  std::unique_ptr<TextCache> texts;
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<UiRenderer> ui;
+  std::unique_ptr<FlatBatch> batch;
+  std::unique_ptr<GlProgram> flat;
+  AdOverlayView overlay;
+  bool overlayWasActive = false;
+
+  Uint64 lastCounter = 0;
+  bool minimized = false;
+  DesktopRenderStats stats;
+
+  ~Impl() {
+    if (gMeasurerOwner == this) {
+      Text::SetMeasurer(nullptr);
+      gMeasurerOwner = nullptr;
+    }
+    if (context) SDL_GL_MakeCurrent(window, context);
+    // GL objects go before their context.
+    ui.reset();
+    scene.reset();
+    texts.reset();
+    textures.reset();
+    batch.reset();
+    flat.reset();
+    rasterizer.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  glm::ivec2 Drawable() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    return {std::max(w, 1), std::max(h, 1)};
+  }
+  glm::ivec2 WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return {std::max(w, 1), std::max(h, 1)};
+  }
+};
+
+// ---------------------------------------------------------------- creation
+
+namespace {
+
+// The back buffer as a top-row-first picture. The window has no transparency, so the picture is
+// opaque whatever alpha the blending left behind.
+ImageRgba ReadFrame(glm::ivec2 screen) {
+  ImageRgba img(screen.x, screen.y);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, screen.x, screen.y, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+  img.FlipVertically();
+  for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
+  return img;
+}
+
+std::unique_ptr<DesktopBackend> Fail(std::string* error, std::string why) {
+  Log::Error("Desktop back end: {0}", why);
+  if (error) *error = std::move(why);
+  return nullptr;
+}
+
+}  // namespace
+
+DesktopBackend::DesktopBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+DesktopBackend::~DesktopBackend() = default;
+
+std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& options, std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return Fail(error, std::string("the video system did not start: ") + SDL_GetError());
+  impl->videoStarted = true;
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  const glm::ivec2 size = glm::clamp(options.windowSize, glm::ivec2(64), glm::ivec2(8192));
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.x, size.y, flags);
+  if (!impl->window) return Fail(error, std::string("no window: ") + SDL_GetError());
+  impl->context = SDL_GL_CreateContext(impl->window);
+  if (!impl->context) return Fail(error, std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+  SDL_GL_MakeCurrent(impl->window, impl->context);
+  if (epoxy_gl_version() < 33)
+    return Fail(error, "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version()));
+  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+    Log::Warning("Desktop back end: vsync is not available ({0})", SDL_GetError());
+
+  impl->rasterizer = std::make_unique<TextRasterizer>(
+      options.fontDir.empty() ? TextRasterizer::DefaultFontDir() : options.fontDir);
+  impl->textures = std::make_unique<TextureStore>();
+  impl->texts = std::make_unique<TextCache>(*impl->rasterizer);
+  impl->scene = std::make_unique<SceneRenderer>(*impl->textures, *impl->texts);
+  impl->ui = std::make_unique<UiRenderer>(*impl->textures, *impl->texts);
+  impl->batch = std::make_unique<FlatBatch>();
+  impl->flat = std::make_unique<GlProgram>();
+  std::string why;
+  if (!impl->scene->Init(why) ||
+      !impl->flat->Build(shader_sources::kFlatVertex, shader_sources::kFlatFragment, "", why))
+    return Fail(error, "a shader did not build: " + why);
+
+  SdlInputTranslator::Options inputOptions;
+  inputOptions.mouseAsTouch = options.mouseAsTouch;
+  impl->input = SdlInputTranslator(inputOptions);
+  impl->input.SetSizes(impl->WindowSize(), impl->Drawable());
+
+  if (options.audio) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+      impl->audioStarted = true;
+    else
+      Log::Warning("Desktop back end: no audio ({0}); the game runs silent", SDL_GetError());
+  }
+
+  // Layouts that size to their text measure it with the font that draws it.
+  if (impl->rasterizer->Ready()) {
+    TextRasterizer* r = impl->rasterizer.get();
+    Text::SetMeasurer([r](const Text& text, float wrapWidth) {
+      float scale = 1.0f;
+      if (Canvas* c = text.GetCanvas()) {
+        Canvas* root = c->GetRootCanvas();
+        scale = (root ? root : c)->GetScaleFactor();
+      }
+      if (!(scale > 1e-6f) || !std::isfinite(scale)) scale = 1.0f;
+      TextLayoutRequest req = UiRenderer::RequestFor(text, scale, wrapWidth > 0.0f ? wrapWidth : 0.0f);
+      if (wrapWidth <= 0.0f) req.wrapWidth = 0;
+      return glm::vec2(r->Measure(text.GetText(), req)) / scale;
+    });
+    gMeasurerOwner = impl.get();
+  }
+  impl->lastCounter = SDL_GetPerformanceCounter();
+  const glm::ivec2 d = impl->Drawable();
+  Log::Info("Desktop back end: {0}x{1} window, {2}", d.x, d.y,
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
+}
+
+std::unique_ptr<Backend> CreateDesktopBackend(const DesktopOptions& options) {
+  return DesktopBackend::Create(options);
+}
+
+// ---------------------------------------------------------------- frame
+
+void DesktopBackend::Attach(Engine& engine) { engine_ = &engine; }
+
+glm::ivec2 DesktopBackend::ScreenSize() const { return impl_->Drawable(); }
+
+double DesktopBackend::NextFrameDelta() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double measured =
+      static_cast<double>(now - impl_->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  impl_->lastCounter = now;
+  if (impl_->options.fixedFrameDelta > 0.0) return impl_->options.fixedFrameDelta;
+  return measured > 0.0 ? measured : 1.0 / 60.0;
+}
+
+void DesktopBackend::SetWindowPaused(bool paused) {
+  if (paused == windowPaused_) return;
+  windowPaused_ = paused;
+  if (impl_->options.onWindowPause)
+    impl_->options.onWindowPause(paused);
+  else if (engine_)
+    engine_->SetPaused(paused);
+}
+
+void DesktopBackend::PollEvents(InputQueue& queue) {
+  Impl& s = *impl_;
+  // A full-screen ad that appears mid-gesture takes the pointer: the game sees the gesture end.
+  const bool overlayActive = s.overlay.Active();
+  if (overlayActive && !s.overlayWasActive) s.input.CancelAll(queue);
+  s.overlayWasActive = overlayActive;
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      closeRequested_ = true;
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          s.input.SetSizes(s.WindowSize(), s.Drawable());
+          queue.SetScreenSize(s.Drawable());
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          s.minimized = true;
+          s.input.CancelAll(queue);
+          SetWindowPaused(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          s.input.CancelAll(queue);
+          SetWindowPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          s.minimized = false;
+          SetWindowPaused(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!s.minimized) SetWindowPaused(false);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          closeRequested_ = true;
+          break;
+        default:
+          break;
+      }
+      continue;
+    }
+    if (s.overlay.HandleEvent(e, s.input)) continue;
+    s.input.Translate(e, queue);
+  }
+  s.input.EndFrame(queue);
+  // A minimised window does not wait for vsync; do not spin.
+  if (s.minimized) SDL_Delay(30);
+}
+
+void DesktopBackend::RenderFrame(Engine& engine) {
+  Impl& s = *impl_;
+  SDL_GL_MakeCurrent(s.window, s.context);
+  const glm::ivec2 screen = s.Drawable();
+  const long long frame = s.stats.framesPresented;
+  s.scene->Draw(RenderWorld::Existing(), screen, frame);
+  s.batch->Begin(*s.flat, screen);
+  if (UiSystem* ui = UiSystem::Find()) {
+    for (const UiCanvasBatch& b : ui->Batches()) s.ui->DrawBatch(b, *s.batch, frame);
+  }
+  s.overlay.Draw(*s.batch, *s.textures, *s.texts, screen, frame);
+  s.batch->End();
+  ++s.stats.framesDrawn;
+  if (const std::string err = TakeGlErrors(); !err.empty())
+    Log::Warning("Desktop back end: GL errors {0}", err);
+}
+
+void DesktopBackend::Present(Engine& engine) {
+  Impl& s = *impl_;
+  ++s.stats.framesPresented;
+  if (s.options.render) {
+    RenderFrame(engine);
+    if (!s.options.screenshotPath.empty() && s.stats.framesPresented == s.options.screenshotFrame) {
+      const ImageRgba img = ReadFrame(s.Drawable());
+      if (WritePng(s.options.screenshotPath, img))
+        Log::Info("Screenshot written to {0}", s.options.screenshotPath);
+      if (s.options.quitAfterScreenshot) closeRequested_ = true;
+    }
+    SDL_GL_SwapWindow(s.window);
+  }
+  s.texts->Trim(s.stats.framesPresented);
+}
+
+ImageRgba DesktopBackend::CaptureFrame(Engine& engine) {
+  Impl& s = *impl_;
+  RenderFrame(engine);
+  return ReadFrame(s.Drawable());
+}
+
+bool DesktopBackend::SaveScreenshot(Engine& engine, const std::string& path) {
+  return WritePng(path, CaptureFrame(engine));
+}
+
+// ---------------------------------------------------------------- settings and figures
+
+void DesktopBackend::SetRenderingEnabled(bool enabled) { impl_->options.render = enabled; }
+bool DesktopBackend::RenderingEnabled() const { return impl_->options.render; }
+void DesktopBackend::SetAdsKit(IAdsKit* kit) { impl_->overlay.SetKit(kit); }
+long long DesktopBackend::TextRasterizations() const { return impl_->texts->Rasterizations(); }
+bool DesktopBackend::AudioOpen() const { return impl_->audioStarted; }
+
+DesktopRenderStats DesktopBackend::Stats() const {
+  DesktopRenderStats st = impl_->stats;
+  st.drawCalls = impl_->scene->DrawCalls() + impl_->batch->DrawCalls();
+  st.textRasterizations = impl_->texts->Rasterizations();
+  st.textureCreations = impl_->textures->Creations();
+  st.meshUploads = impl_->scene->MeshUploads();
+  return st;
+}
+
+}  // namespace eng

@@ -1,0 +1,203 @@
+#include "platform/backends/generated_sounds.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A mono signal in -1..1 as a function of time, with its length.
+struct Voice {
+  double seconds;
+  std::function<double(double t)> signal;
+};
+
+// Deterministic noise, the same on every run.
+struct Noise {
+  std::uint32_t state = 0x9e3779b9u;
+  double Next() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<double>(state) / 4294967295.0 * 2.0 - 1.0;
+  }
+};
+
+double Envelope(double t, double length, double attack = 0.005) {
+  if (t < attack) return t / attack;
+  double rest = (t - attack) / std::max(length - attack, 1e-6);
+  return std::max(0.0, std::exp(-4.0 * rest) * (1.0 - rest));
+}
+
+double Tone(double t, double hz) { return std::sin(2.0 * kPi * hz * t); }
+
+// Notes one after another, each `step` long.
+Voice Arpeggio(std::vector<double> notes, double step) {
+  const double length = step * static_cast<double>(notes.size()) + step;
+  return {length, [notes, step](double t) {
+            size_t i = std::min(notes.size() - 1, static_cast<size_t>(t / step));
+            double local = t - static_cast<double>(i) * step;
+            double len = (i + 1 == notes.size()) ? step * 2.0 : step;
+            return 0.6 * Tone(t, notes[i]) * Envelope(local, len);
+          }};
+}
+
+Voice NoiseBurst(double length, double smoothing, double pitchHz) {
+  auto noise = std::make_shared<Noise>();
+  auto last = std::make_shared<double>(0.0);
+  return {length, [=](double t) {
+            // A one-pole low pass: smoothing near 1 gives a dull thud, near 0 a hiss.
+            *last = *last * smoothing + noise->Next() * (1.0 - smoothing);
+            double body = pitchHz > 0.0 ? 0.5 * Tone(t, pitchHz * (1.0 - 0.5 * t / length)) : 0.0;
+            return (*last * 2.0 + body) * Envelope(t, length, 0.002);
+          }};
+}
+
+struct Kind {
+  std::vector<std::string_view> words;
+  std::function<Voice()> make;
+};
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds = {
+      {{"click", "tap", "button", "ui"},
+       [] {
+         return Voice{0.04, [](double t) { return 0.5 * Tone(t, 1800.0) * Envelope(t, 0.04, 0.001); }};
+       }},
+      {{"coin", "cash", "money", "collect"},
+       [] {
+         return Arpeggio({987.8, 1318.5}, 0.07);
+       }},
+      {{"buy", "purchase", "upgrade", "unlock"},
+       [] {
+         return Arpeggio({523.3, 659.3, 784.0}, 0.06);
+       }},
+      {{"success", "win", "complete", "reward", "level", "done"},
+       [] {
+         return Arpeggio({523.3, 659.3, 784.0, 1046.5}, 0.09);
+       }},
+      {{"fail", "error", "wrong", "lose", "deny"},
+       [] {
+         return Voice{0.35, [](double t) { return 0.5 * Tone(t, 330.0 - 200.0 * t) * Envelope(t, 0.35); }};
+       }},
+      {{"whoosh", "swoosh", "swipe", "open", "close", "panel"},
+       [] {
+         auto noise = std::make_shared<Noise>();
+         auto last = std::make_shared<double>(0.0);
+         return Voice{0.25, [=](double t) {
+                        double k = 0.95 - 0.8 * (t / 0.25);  // the pass opens as it goes
+                        *last = *last * k + noise->Next() * (1.0 - k);
+                        return *last * 2.5 * std::sin(kPi * t / 0.25);
+                      }};
+       }},
+      {{"saw", "cut", "wood"},
+       [] {
+         auto noise = std::make_shared<Noise>();
+         return Voice{0.3, [=](double t) {
+                        double saw = 2.0 * std::fmod(t * 140.0, 1.0) - 1.0;
+                        double stroke = 0.5 + 0.5 * std::sin(2.0 * kPi * 6.0 * t);
+                        return (0.35 * saw + 0.25 * noise->Next()) * stroke * Envelope(t, 0.3, 0.01);
+                      }};
+       }},
+      {{"hammer", "hit", "knock", "nail", "thud"}, [] { return NoiseBurst(0.18, 0.8, 110.0); }},
+      {{"sweep", "broom", "clean", "scrub", "wipe", "dust"},
+       [] {
+         auto noise = std::make_shared<Noise>();
+         auto last = std::make_shared<double>(0.0);
+         return Voice{0.4, [=](double t) {
+                        *last = *last * 0.5 + noise->Next() * 0.5;
+                        return *last * 0.8 * std::sin(kPi * t / 0.4);
+                      }};
+       }},
+      {{"pop", "bubble", "spawn"},
+       [] {
+         return Voice{0.12, [](double t) {
+                        double hz = 900.0 - 5000.0 * t;
+                        return 0.6 * Tone(t, std::max(hz, 200.0)) * Envelope(t, 0.12, 0.002);
+                      }};
+       }},
+      {{"splash", "water", "pour"}, [] { return NoiseBurst(0.5, 0.3, 0.0); }},
+      {{"music", "bgm", "theme", "loop"},
+       [] {
+         // Eight bars of a soft four-note figure; loops cleanly because it ends where it began.
+         static const double notes[] = {261.6, 329.6, 392.0, 329.6, 293.7, 349.2, 440.0, 349.2};
+         return Voice{8.0, [](double t) {
+                        const double beat = 0.25;
+                        size_t i = static_cast<size_t>(t / beat) % 8;
+                        double local = std::fmod(t, beat);
+                        double bass = 0.15 * Tone(t, notes[(static_cast<size_t>(t) % 2) * 4] / 2.0);
+                        return 0.25 * Tone(t, notes[i]) * Envelope(local, beat) + bass;
+                      }};
+       }},
+  };
+  return kinds;
+}
+
+std::vector<std::string> Words(std::string_view name) {
+  std::vector<std::string> words;
+  std::string cur;
+  char prev = 0;
+  for (char c : name) {
+    const bool alpha = std::isalpha(static_cast<unsigned char>(c)) != 0;
+    const bool boundary = !alpha || (std::isupper(static_cast<unsigned char>(c)) && prev &&
+                                     std::islower(static_cast<unsigned char>(prev)));
+    if (boundary && !cur.empty()) {
+      words.push_back(cur);
+      cur.clear();
+    }
+    if (alpha) cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    prev = c;
+  }
+  if (!cur.empty()) words.push_back(cur);
+  return words;
+}
+
+const Kind* FindKind(std::string_view name) {
+  const std::vector<std::string> words = Words(name);
+  for (const Kind& k : Kinds())
+    for (std::string_view w : k.words)
+      if (std::find(words.begin(), words.end(), w) != words.end()) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string_view GeneratedSounds::KindFor(std::string_view name) {
+  const Kind* k = FindKind(name);
+  return k ? k->words.front() : std::string_view("tone");
+}
+
+SoundSamples GeneratedSounds::Generate(std::string_view name, int sampleRate, int channels) {
+  SoundSamples out;
+  out.sampleRate = std::clamp(sampleRate, 8000, 192000);
+  out.channels = std::clamp(channels, 1, 2);
+  Voice voice;
+  if (const Kind* k = FindKind(name)) {
+    voice = k->make();
+  } else {
+    // FNV-1a of the name picks one of two octaves of a pentatonic scale.
+    std::uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    static const double scale[] = {523.3, 587.3, 659.3, 784.0, 880.0};
+    const double hz = scale[h % 5] * ((h / 5) % 2 ? 2.0 : 1.0);
+    voice = Voice{0.15, [hz](double t) { return 0.5 * Tone(t, hz) * Envelope(t, 0.15); }};
+  }
+  const size_t frames = static_cast<size_t>(voice.seconds * out.sampleRate);
+  out.samples.reserve(frames * out.channels);
+  for (size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / out.sampleRate;
+    const double v = std::clamp(voice.signal(t), -1.0, 1.0);
+    const auto s = static_cast<std::int16_t>(std::lround(v * 32000.0));
+    for (int c = 0; c < out.channels; ++c) out.samples.push_back(s);
+  }
+  return out;
+}
+
+}  // namespace eng

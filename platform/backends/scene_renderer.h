@@ -1,0 +1,89 @@
+#pragma once
+// Draws the 3D scene of the render world: every camera in depth order, with its viewport, clear
+// flags and culling mask; in each, the visible renderers (meshes by material and submesh, lines
+// as camera-facing strips, 3D text, flat sprites) and then the particle systems as billboards.
+//
+// Materials pick the program by shader name (shader.h): "Unlit", "Sprite", "Particle", "Line" and
+// "Text" are unlit; "VertexColorBlend" blends two looks by vertex red; the dissolve shader adds
+// the reveal clip; "Lit" and any other name are lit. Queues from the transparent one up are
+// alpha blended without depth writes. A missing or destroyed material draws the default look.
+// Mesh buffers are uploaded once per (mesh id, version) and dropped when unused for a while.
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backends/gl_resources.h"
+#include "platform/backends/text_cache.h"
+#include "platform/backends/texture_store.h"
+
+namespace eng {
+
+class Camera;
+class Material;
+class Mesh;
+class MeshRenderer;
+class LineRenderer;
+class TextMesh;
+class SpriteRenderer;
+class ParticleSystem;
+class RenderWorld;
+
+class SceneRenderer {
+ public:
+  SceneRenderer(TextureStore& textures, TextCache& texts);
+  ~SceneRenderer();
+
+  // Compiles the programs; false with the reason when one fails.
+  bool Init(std::string& error);
+
+  // Draws every camera of the world (clearing to black first when there is none).
+  void Draw(RenderWorld* world, glm::ivec2 screen, long long frame);
+
+  long long DrawCalls() const { return drawCalls_; }
+  size_t CachedMeshes() const { return meshes_.size(); }
+  long long MeshUploads() const { return meshUploads_; }
+
+ private:
+  struct MeshBuffers {
+    std::unique_ptr<GlGeometry> geometry;
+    std::uint64_t version = 0;
+    std::vector<std::pair<size_t, size_t>> submeshes;  // first index, count
+    long long lastUsed = 0;
+  };
+  struct CameraState {
+    const Camera* camera = nullptr;
+    glm::mat4 view{1.0f}, projection{1.0f};
+    glm::vec3 position{0.0f}, forward{0.0f, 0.0f, 1.0f}, right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
+  };
+
+  GlProgram& ProgramFor(const Material* material);
+  // Binds the program for a material with its properties and the camera; returns whether the
+  // draw blends.
+  bool Bind(const Material* material, const glm::mat4& model, const CameraState& cam, const glm::vec4& tint);
+  void UploadLights();
+  MeshBuffers* Buffers(const Mesh& mesh, long long frame);
+  void DrawMesh(const MeshRenderer& r, const CameraState& cam, long long frame);
+  void DrawLine(const LineRenderer& r, const CameraState& cam);
+  void DrawTextMesh(const TextMesh& r, const CameraState& cam, long long frame);
+  void DrawSprite(const SpriteRenderer& r, const CameraState& cam);
+  void DrawParticles(const ParticleSystem& p, const CameraState& cam);
+  void DrawDynamic(const std::vector<Vertex3D>& v, const std::vector<unsigned>& idx);
+
+  TextureStore& textures_;
+  TextCache& texts_;
+  RenderWorld* world_ = nullptr;
+  GlProgram unlit_, lit_, blend_, dissolve_;
+  std::unique_ptr<GlGeometry> dynamic_;
+  std::unordered_map<std::uint64_t, MeshBuffers> meshes_;
+  std::vector<Vertex3D> scratch_;
+  std::vector<unsigned> scratchIdx_;
+  long long drawCalls_ = 0;
+  long long meshUploads_ = 0;
+};
+
+}  // namespace eng

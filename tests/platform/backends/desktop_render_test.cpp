@@ -1,0 +1,223 @@
+// The desktop back end drawing a real scene offscreen: a coloured box, a box dissolved half way,
+// a sliced UI panel with text, and a button clicked through SDL's own event queue.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/backends/texture_store.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/shader_properties.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_object.h"
+#include "tests/platform/backends/desktop_fixture.h"
+
+namespace eng {
+namespace {
+
+namespace P = ShaderProperty;
+
+const ColorRgba8 kBackground{26, 26, 26, 255};
+const ColorRgba8 kRed{255, 0, 0, 255};
+const ColorRgba8 kGreen{0, 255, 0, 255};
+const ColorRgba8 kMagenta{255, 0, 255, 255};
+const ColorRgba8 kBlue{0, 0, 255, 255};
+
+class DesktopRenderTest : public test::DesktopFixture {
+ protected:
+  void BuildScene() {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    camera = cam->AddComponent<Camera>();
+    camera->backgroundColor = {0.1f, 0.1f, 0.1f, 1.0f};
+
+    // Shining along +Z, straight at the faces the camera sees: ambient 0.35 + 0.65 gives the
+    // material colour unchanged.
+    GameObject* sun = GameObject::Create("Sun");
+    Light* light = sun->AddComponent<Light>();
+    light->intensity = 0.65f;
+
+    GameObject* box = GameObject::Create("Box");
+    box->GetTransform()->SetPosition({-1.5f, 3.0f, 0.0f});
+    box->AddComponent<MeshFilter>()->SetSharedMesh(MakeBox(glm::vec3(1.5f)));
+    auto red = std::make_shared<Material>(ShaderName::kUnlit);
+    red->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(red);
+
+    // Revealed from the bottom (y = -1) to the top (y = +1) of the box, half way.
+    GameObject* dissolving = GameObject::Create("Dissolving");
+    dissolving->GetTransform()->SetPosition({1.5f, 3.0f, 0.0f});
+    dissolving->AddComponent<MeshFilter>()->SetSharedMesh(MakeBox(glm::vec3(2.0f)));
+    auto dissolve = std::make_shared<Material>(ShaderName::kDissolve);
+    dissolve->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    dissolve->SetFloat(P::kCutoff, 0.5f);
+    dissolve->SetVector(P::kDissolveStart, {0.0f, -1.0f, 0.0f, 0.0f});
+    dissolve->SetVector(P::kDissolveEnd, {0.0f, 1.0f, 0.0f, 0.0f});
+    dissolve->SetFloat(P::kDissolveBand, 0.1f);
+    dissolve->SetFloat(P::kDissolveScale, 0.0f);
+    dissolve->SetColor(P::kDissolveBandColor, {1.0f, 0.0f, 1.0f, 1.0f});
+    dissolving->AddComponent<MeshRenderer>()->SetSharedMaterial(dissolve);
+
+    // The canvas scales 1080 x 1920 to the 540 x 960 window: half a screen pixel per unit.
+    GameObject* canvas = CreateCanvas("Canvas");
+    RectTransform* panel = CreateUiObject("Panel", canvas->GetTransform());
+    panel->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 300.0f}, {800.0f, 300.0f});
+    Image* panelImage = panel->GetGameObject()->AddComponent<Image>();
+    panelImage->SetSprite(Sprite::Create("panel", {64.0f, 64.0f}, glm::vec4(16.0f)));
+    panelImage->SetType(ImageType::Sliced);
+    panelImage->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+    RectTransform* label = CreateUiObject("Label", panel->GetTransform());
+    StretchToParent(label);
+    text = label->GetGameObject()->AddComponent<Text>();
+    text->SetText("Hello");
+    text->SetFontSize(80);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    text->SetRaycastTarget(false);
+
+    RectTransform* button = CreateUiObject("Button", canvas->GetTransform());
+    button->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 600.0f}, {300.0f, 150.0f});
+    button->GetGameObject()->AddComponent<Image>()->SetColor({1.0f, 1.0f, 0.0f, 1.0f});
+    Button* b = button->GetGameObject()->AddComponent<Button>();
+    b->onClick.AddListener([this] { ++clicks; });
+    EventSystem::Current();
+  }
+
+  // The pixel under a world point.
+  ColorRgba8 At(const ImageRgba& img, glm::vec3 world) {
+    const glm::vec3 s = camera->WorldToScreenPoint(world);
+    return img.PixelFromBottom(static_cast<int>(s.x), static_cast<int>(s.y));
+  }
+
+  static void PushMouseButton(Uint32 type, int x, int yFromTop) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = yFromTop;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+
+  Camera* camera = nullptr;
+  Text* text = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(DesktopRenderTest, DrawsBoxDissolveAndUiPanelWithText) {
+  BuildScene();
+  Frames(2);
+  ASSERT_EQ(backend->ScreenSize(), glm::ivec2(540, 960));
+  const ImageRgba img = Capture();
+
+  EXPECT_TRUE(test::ColorNear(At(img, {0.0f, 0.0f, 0.0f}), kBackground));
+  EXPECT_TRUE(test::ColorNear(At(img, {-1.5f, 3.0f, -0.75f}), kRed));
+  // The dissolving box: its lower half shows, the band sits just under the middle (t in 0.4..0.5,
+  // y in -0.2..0), and the upper half is gone.
+  EXPECT_TRUE(test::ColorNear(At(img, {1.5f, 3.0f - 0.6f, -1.0f}), kGreen));
+  EXPECT_TRUE(test::ColorNear(At(img, {1.5f, 3.0f - 0.1f, -1.0f}), kMagenta));
+  EXPECT_TRUE(test::ColorNear(At(img, {1.5f, 3.0f + 0.6f, -1.0f}), kBackground));
+
+  // The panel spans x 70..470 and y 75..225 on screen (bottom up); its corners are rounded.
+  EXPECT_TRUE(test::ColorNear(img.PixelFromBottom(90, 150), kBlue));
+  EXPECT_FALSE(test::ColorNear(img.PixelFromBottom(70, 75), kBlue, 60));
+  int white = 0;
+  for (int y = 120; y < 180; ++y)
+    for (int x = 180; x < 360; ++x) {
+      const ColorRgba8 c = img.PixelFromBottom(x, y);
+      if (c.r > 200 && c.g > 200 && c.b > 200) ++white;
+    }
+  EXPECT_GT(white, 100) << "the text's glyphs are drawn over the panel";
+}
+
+TEST_F(DesktopRenderTest, CanvasGroupAlphaFadesTheSubtree) {
+  BuildScene();
+  GameObject::Find("Panel")->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Frames(1);
+  const ColorRgba8 c = Capture().PixelFromBottom(90, 150);
+  // Half blue over the dark grey background.
+  EXPECT_TRUE(test::ColorNear(c, {13, 13, 140, 255}, 10));
+}
+
+TEST_F(DesktopRenderTest, ClickPushedThroughSdlReachesTheButton) {
+  BuildScene();
+  Frames(1);
+  // The button's centre: (270, 780) from the bottom, so y = 180 from the top of the window.
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 270, 180);
+  Frames(1);
+  PushMouseButton(SDL_MOUSEBUTTONUP, 270, 180);
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+
+  // A press on the button released elsewhere is no click.
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 270, 180);
+  Frames(1);
+  PushMouseButton(SDL_MOUSEBUTTONUP, 20, 20);
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopRenderTest, UnchangedTextIsRasterisedOnce) {
+  BuildScene();
+  Frames(1);
+  const long long before = backend->TextRasterizations();
+  EXPECT_GE(before, 1);
+  Frames(100);
+  EXPECT_EQ(backend->TextRasterizations(), before);
+  text->SetText("Changed");
+  Frames(1);
+  EXPECT_EQ(backend->TextRasterizations(), before + 1);
+}
+
+TEST_F(DesktopRenderTest, SavesScreenshotAsPng) {
+  BuildScene();
+  Frames(1);
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "dw_h6_shot.png";
+  std::filesystem::remove(file);
+  ASSERT_TRUE(backend->SaveScreenshot(*engine, file.string()));
+  const ImageRgba png = LoadPng(file.string());
+  ASSERT_EQ(png.width, 540);
+  ASSERT_EQ(png.height, 960);
+  EXPECT_TRUE(test::ColorNear(png.PixelFromBottom(90, 150), kBlue));
+  std::filesystem::remove(file);
+}
+
+class ScreenshotOptionTest : public test::DesktopFixture {
+ protected:
+  void SetUp() override {
+    file = std::filesystem::temp_directory_path() / "dw_h6_option_shot.png";
+    std::filesystem::remove(file);
+    const char* argv[] = {"dwelvora", "--screenshot", file.c_str(), "--screenshot-frame", "3"};
+    options = DesktopOptions::FromArgs(5, argv);
+    DesktopFixture::SetUp();
+  }
+  void TearDown() override {
+    DesktopFixture::TearDown();
+    std::filesystem::remove(file);
+  }
+  std::filesystem::path file;
+};
+
+TEST_F(ScreenshotOptionTest, WritesTheFrameAndClosesAfterIt) {
+  Frames(2);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(engine->QuitRequested());
+  Frames(1);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(engine->QuitRequested());
+}
+
+}  // namespace
+}  // namespace eng
