@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/util/auto_destroy_object.h"
 #include "core/util/base_behaviour.h"
+#include "core/util/destroyer.h"
 #include "core/util/make_singleton.h"
 #include "core/util/singleton.h"
 #include "platform/log/log.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/destroy.h"
 #include "tests/support/engine_harness.h"
 
@@ -86,6 +90,31 @@ TEST_F(Singletons, BaseBehaviourLoopsEveryRepeatRateUntilDestroyed) {
   eng::Destroy(go);
   h.RunSeconds(1.0);
   EXPECT_EQ(loops, 3);
+}
+
+TEST_F(Singletons, SmallComponentsDestroyTheirTargets) {
+  eng::GameObject* pit = eng::GameObject::Create("pit");
+  pit->AddComponent<eng::BoxCollider>()->isTrigger = true;
+  pit->AddComponent<DESTROYER>();
+  eng::GameObject* faller = eng::GameObject::Create("faller");
+  faller->GetTransform()->SetPosition({0, 3, 0});
+  faller->AddComponent<eng::SphereCollider>()->radius = 0.25f;
+  faller->AddComponent<eng::Rigidbody>()->SetKinematic(true);
+  eng::Ref<eng::GameObject> fallerRef(faller), pitRef(pit);
+  h.RunFrames(2);
+  EXPECT_TRUE(fallerRef);
+  faller->GetTransform()->SetPosition({0, 0, 0});
+  h.RunFrames(3);
+  EXPECT_FALSE(fallerRef);
+  EXPECT_TRUE(pitRef);
+
+  eng::GameObject* effect = eng::GameObject::Create("effect");
+  effect->AddComponent<AutoDestroyObject>()->time = 0.5f;
+  eng::Ref<eng::GameObject> effectRef(effect);
+  h.RunSeconds(0.4);
+  EXPECT_TRUE(effectRef);
+  h.RunSeconds(0.2);
+  EXPECT_FALSE(effectRef);
 }
 
 }  // namespace
