@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +10,8 @@
 #include "core/config/config_manager.h"
 #include "core/config/game_config.h"
 #include "core/config/game_setting_screen_config.h"
+#include "core/config/incremental_cost.h"
+#include "core/config/unused_configs.h"
 #include "platform/json/json.h"
 #include "platform/log/log.h"
 
@@ -147,6 +150,49 @@ TEST(ConfigManager, LatestAddedConfigIsActiveAndNamedOnesAreStrict) {
   Manager::ReleaseInstnce();
   EXPECT_FALSE(Manager::HasInstance());
   Manager::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameConfigRecords, RecordsWithoutAReaderKeepTheirRemoteShape) {
+  EXPECT_EQ(eng::Json::ToJson(TimeTravelConfig{}),
+            R"({"TIME_TRAVEL_VALUE":[1000,5000,12000,30000],"TIME_TRAVEL_DIAMOND_PRICE":[15,45,80,150],)"
+            R"("TIME_TRAVEL_VALUE_USING_AD":300})");
+  EXPECT_EQ(eng::Json::ToJson(SpinConfig{}),
+            R"({"SPIN_VALUES":"3-200-1-30-60-8-120-60","FREE_SPIN_COUNT":3,)"
+            R"("GET_FREE_SPIN_TIME_SPAN_IN_SECOND":86400,"SPEND_DIAMOND_FOR_SPIN":10})");
+  EXPECT_EQ(eng::Json::ToJson(LevelUpMechanismConfig{}),
+            R"({"enable":true,"interstitial_on_close":false,"lvl_interstitial_frequency":120,)"
+            R"("level_progression_time":35,"level_reward_sec":150,"level_reward_ad_mul":3,)"
+            R"("level_reward_diamond_mul":3,"level_reward_diamond_cost":3})");
+  auto upgrades = eng::Json::Parse<UpgradesConfig>(eng::Json::ToJson(UpgradesConfig{}));
+  ASSERT_TRUE(upgrades.has_value());
+  EXPECT_FLOAT_EQ(upgrades->OFFLINE_TIME_UPGRADE_MUL, 0.01f);
+  EXPECT_EQ(eng::Json::ToJson(Speed2xConfig{}), R"({"enable":true,"increase_timer_value_by_for_2x":160})");
+  EXPECT_EQ(
+      eng::Json::ToJson(ExtraValuesConfig{}),
+      R"({"levelUpPopupClaimBtnDelay":0,"globalCostMultiplierForPart":1,"globalEarnMultiplierForPart":1})");
+  EXPECT_EQ(eng::Json::ToJson(StoreConfig{}), R"({"DIAMONDS_GET_VALUE_USING_AD":3})");
+}
+
+TEST(IncrementalCost, LinearAndExponentialProgressions) {
+  using MyCurrency::IdleCurrency;
+  CostIncrementSystem::IncrementalCostCalculationSystemLinear linear;
+  CostIncrementSystem::IncrementalCostCalculationSystemExponential exponential;
+  EXPECT_FLOAT_EQ(linear.GetNextValueCoin(100.0f, 3, 2.5f), 107.5f);
+  EXPECT_FLOAT_EQ(exponential.GetNextValueCoin(2.0f, 4, 3.0f), 24.0f);  // 2^(4-1) * 3
+  EXPECT_EQ(linear.GetNextValueCoin(IdleCurrency(100), 3, 2.5f).ToString(), "108");  // 107.5 shown whole
+  EXPECT_EQ(exponential.GetNextValueCoin(IdleCurrency(2), 4, 3.0f).ToString(), "48");  // 2^4 * 3
+  // A power beyond the double range still gives a finite amount and returns.
+  const IdleCurrency huge = exponential.GetNextValueCoin(IdleCurrency(1e300), 5, 1.0f);
+  EXPECT_TRUE(std::isfinite(huge.Value()));
+  eng::LogCapture cap;
+  linear.Init();
+  exponential.Init();
+  EXPECT_TRUE(cap.Contains("IncrementalCostCalculationSystemLinear"));
+  EXPECT_TRUE(cap.Contains("IncrementalCostCalculationSystemExponential"));
 }
 
 }  // namespace
