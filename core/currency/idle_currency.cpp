@@ -37,22 +37,12 @@ IdleCurrency Normalise(double m, std::int64_t e) {
   return IdleCurrency(m, Wrap(e));
 }
 
-bool IsNormalPositive(double m) { return m >= 0.1 && m < 1.0; }
-
 int CompareDisplayForms(const IdleCurrency& l, const IdleCurrency& r) {
   const int sl = l.Sign(), sr = r.Sign();
   if (sl == 0 && sr == 0) return 0;
   if (sl != sr) return sl > sr ? 1 : -1;
   if (l.Exp() != r.Exp()) return (sl > 0) == (l.Exp() > r.Exp()) ? 1 : -1;
   return l.Value() < r.Value() ? -1 : (l.Value() > r.Value() ? 1 : 0);
-}
-
-// The divisor test "compares equal to zero" without the display forms when the answer is plain: a normal
-// mantissa with an exponent far from underflow has a non-zero display mantissa.
-bool ComparesEqualToZero(const IdleCurrency& v) {
-  const double a = std::fabs(v.Value());
-  if (a >= 0.1 && a < 1.0 && v.Exp() >= -290) return false;
-  return IdleCurrency::Compare(v, IdleCurrency::Zero) == 0;
 }
 
 template <class T>
@@ -114,6 +104,32 @@ double StrtodInCLocale(std::string_view s) {
   return strtod_l(copy.c_str(), nullptr, c);
 }
 
+// Digits with at most one point and no exponent, with at most 2^53 as their integer and at most 22
+// decimals: both are exact doubles, so one division rounds correctly, as from_chars does. That covers
+// every mantissa the writer makes outside exponent notation; the rest goes to from_chars.
+bool ReadPlainDecimal(std::string_view s, double& out) {
+  std::uint64_t digits = 0;
+  int significant = 0, decimals = 0;
+  bool point = false, any = false;
+  for (char c : s) {
+    if (c == '.') {
+      if (point) return false;
+      point = true;
+      continue;
+    }
+    const unsigned digit = static_cast<unsigned>(c - '0');
+    if (digit > 9) return false;
+    any = true;
+    if (point) ++decimals;
+    if (digits == 0 && digit == 0) continue;
+    if (++significant > 16) return false;
+    digits = digits * 10 + digit;
+  }
+  if (!any || digits > (std::uint64_t{1} << 53) || decimals > 22) return false;
+  out = static_cast<double>(digits) / Pow10Exact(decimals);
+  return true;
+}
+
 bool ReadMantissa(std::string_view s, double& out) {
   s = TrimBlanks(s);
   bool negative = false;
@@ -133,6 +149,10 @@ bool ReadMantissa(std::string_view s, double& out) {
   // from_chars would also take "inf" and "nan" spellings; a number starts with a digit or a point.
   if (!((s.front() >= '0' && s.front() <= '9') || s.front() == '.')) return false;
   double v = 0;
+  if (ReadPlainDecimal(s, v)) {
+    out = negative ? -v : v;
+    return true;
+  }
   auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
   if (r.ptr != s.data() + s.size()) return false;
   if (r.ec == std::errc::result_out_of_range) {
@@ -158,14 +178,11 @@ ReadStatus ReadExponent(std::string_view s, std::int32_t& out) {
   return ReadStatus::Ok;
 }
 
-ReadStatus ReadSaveText(std::string_view text, IdleCurrency& out) {
-  std::size_t sep = std::string_view::npos;
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    if (text[i] == '-' && text[i - 1] != 'E' && text[i - 1] != 'e') {
-      sep = i;
-      break;
-    }
-  }
+ReadStatus ReadSaveTextInGeneral(std::string_view text, IdleCurrency& out) {
+  std::size_t sep = text.empty() ? std::string_view::npos : 0;
+  do {
+    sep = text.find('-', sep + 1);
+  } while (sep != std::string_view::npos && (text[sep - 1] == 'E' || text[sep - 1] == 'e'));
   if (sep == std::string_view::npos) return ReadStatus::NoSeparator;
   double m = 0;
   if (!ReadMantissa(text.substr(0, sep), m)) return ReadStatus::NotANumber;
@@ -173,6 +190,81 @@ ReadStatus ReadSaveText(std::string_view text, IdleCurrency& out) {
   ReadStatus s = ReadExponent(text.substr(sep + 1), e);
   if (s != ReadStatus::Ok) return s;
   out = IdleCurrency(m, e);
+  return ReadStatus::Ok;
+}
+
+// Eight ASCII digits at once: true when all are digits, with their value.
+bool EightDigits(const char* p, std::uint64_t& value) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  if ((((v + 0x4646464646464646ull) | (v - 0x3030303030303030ull)) & 0x8080808080808080ull) != 0)
+    return false;
+  v -= 0x3030303030303030ull;                               // bytes d0..d7, d0 lowest
+  v = (v * 10 + (v >> 8)) & 0x00ff00ff00ff00ffull;          // pairs d0d1, d2d3, ...
+  v = (v * 100 + (v >> 16)) & 0x0000ffff0000ffffull;        // quads
+  value = (v * 10000 + (v >> 32)) & 0x00000000ffffffffull;  // all eight
+  return true;
+}
+
+// A plain exponent: an optional "-" and up to nine digits, which cannot leave the 32-bit range.
+bool ReadPlainExponent(const char* p, const char* end, std::int32_t& out) {
+  const bool negative = p != end && *p == '-';
+  p += negative;
+  if (p == end || end - p > 9) return false;
+  std::int32_t v = 0;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned>(*p - '0');
+    if (digit > 9) return false;
+    v = v * 10 + static_cast<std::int32_t>(digit);
+  }
+  out = negative ? -v : v;
+  return true;
+}
+
+// The texts the writer makes outside exponent notation, "[-]digits[.digits]-exponent", in one pass: with
+// no "E" in the mantissa, its end is the separator. Anything else goes the general way, with the same
+// result.
+ReadStatus ReadSaveText(std::string_view text, IdleCurrency& out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  p += negative;
+  std::uint64_t digits = 0;
+  int decimals = 0, count = 0;
+  bool point = false;
+  if (end - p >= 10 && p[0] == '0' && p[1] == '.') {  // the usual "0.ddd...": eight digits at a time
+    p += 2;
+    point = true;
+    count = 1;
+    std::uint64_t chunk;
+    while (end - p >= 8 && decimals <= 8 && EightDigits(p, chunk)) {
+      digits = digits * 100000000 + chunk;
+      decimals += 8;
+      count += 8;
+      p += 8;
+    }
+  }
+  for (; p != end && count < 19; ++p) {
+    const unsigned digit = static_cast<unsigned>(*p - '0');
+    if (digit <= 9) {
+      ++count;
+      decimals += point;
+      digits = digits * 10 + digit;
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (p == end || *p != '-' || count == 0 || digits > (std::uint64_t{1} << 53) || decimals > 22)
+    return ReadSaveTextInGeneral(text, out);
+  std::int32_t e = 0;
+  if (!ReadPlainExponent(p + 1, end, e)) {
+    ReadStatus s = ReadExponent(std::string_view(p + 1, static_cast<std::size_t>(end - p - 1)), e);
+    if (s != ReadStatus::Ok) return s;
+  }
+  const double m = static_cast<double>(digits) / Pow10Exact(decimals);
+  out = IdleCurrency(negative ? -m : m, e);
   return ReadStatus::Ok;
 }
 
@@ -246,25 +338,10 @@ IdleCurrency::operator float() const {
 // Arithmetic
 // ---------------------------------------------------------------------------------------------------------
 
-IdleCurrency IdleCurrency::Add(const IdleCurrency& a, const IdleCurrency& b) {
-  if (a.m_exp == b.m_exp) return Normalise(a.m_value + b.m_value, a.m_exp);
-  // A term 17 or more decades smaller cannot matter; the other operand comes back exactly as it was.
-  if (a.m_exp > b.m_exp) {
-    const std::int64_t d = static_cast<std::int64_t>(a.m_exp) - b.m_exp;
-    if (d > 16) return a;
-    return Normalise(b.m_value / Pow10Exact(static_cast<int>(d)) + a.m_value, a.m_exp);
-  }
-  const std::int64_t d = static_cast<std::int64_t>(b.m_exp) - a.m_exp;
-  if (d > 16) return b;
-  return Normalise(a.m_value / Pow10Exact(static_cast<int>(d)) + b.m_value, b.m_exp);
-}
+IdleCurrency IdleCurrency::Normalised(double m, std::int64_t e) { return Normalise(m, e); }
 
-IdleCurrency IdleCurrency::Multiply(const IdleCurrency& a, const IdleCurrency& b) {
-  return Normalise(a.m_value * b.m_value, static_cast<std::int64_t>(a.m_exp) + b.m_exp);
-}
-
-IdleCurrency IdleCurrency::Divide(const IdleCurrency& a, const IdleCurrency& b) {
-  if (ComparesEqualToZero(b)) throw DivideByZeroError("Attempted to divide by zero.");
+IdleCurrency IdleCurrency::DivideSlow(const IdleCurrency& a, const IdleCurrency& b) {
+  if (Compare(b, Zero) == 0) throw DivideByZeroError("Attempted to divide by zero.");
   return Normalise(a.m_value / b.m_value, static_cast<std::int64_t>(a.m_exp) - b.m_exp);
 }
 
@@ -315,15 +392,7 @@ IdleCurrency IdleCurrency::DisplayForm() const {
 // Comparison and identity
 // ---------------------------------------------------------------------------------------------------------
 
-int IdleCurrency::Compare(const IdleCurrency& left, const IdleCurrency& right) {
-  // Two normal positive amounts two or more decades apart differ at least tenfold, and their display forms
-  // (both well inside the double range here) keep that order; no need to build them.
-  if (IsNormalPositive(left.m_value) && IsNormalPositive(right.m_value) && left.m_exp >= -280 &&
-      right.m_exp >= -280 && left.m_exp <= (1 << 30) && right.m_exp <= (1 << 30)) {
-    const int d = left.m_exp - right.m_exp;
-    if (d >= 2) return 1;
-    if (d <= -2) return -1;
-  }
+int IdleCurrency::CompareSlow(const IdleCurrency& left, const IdleCurrency& right) {
   return CompareDisplayForms(left.DisplayForm(), right.DisplayForm());
 }
 

@@ -8,10 +8,12 @@
 #include <fmt/format.h>
 
 #include <any>
+#include <bit>
 #include <charconv>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -215,6 +217,11 @@ class IdleCurrency {
   static void SetCurrencyFormatter(std::shared_ptr<const IIdleCurrencyFormatter> formatter);
 
  private:
+  // The general cases behind the inline arithmetic and comparison.
+  static IdleCurrency Normalised(double m, std::int64_t e);
+  static IdleCurrency DivideSlow(const IdleCurrency& a, const IdleCurrency& b);
+  static int CompareSlow(const IdleCurrency& left, const IdleCurrency& right);
+
   template <class T>
   constexpr void ConstructFromInteger(T value) noexcept {
     m_value = static_cast<double>(value);
@@ -243,6 +250,115 @@ class IdleCurrency {
 };
 
 inline constexpr IdleCurrency IdleCurrency::Zero{0.0, 0};
+
+// ---------------------------------------------------------------------------------------------------------
+// Inline arithmetic and comparison. Each performs the same divisions and multiplications by ten, in the
+// same order, as the general rules, so the results are bit for bit theirs; the everyday case of normal
+// amounts costs no call and few branches.
+// ---------------------------------------------------------------------------------------------------------
+
+namespace detail {
+
+// 10^d for exponent differences 0..16; a difference of 17 or more divides by infinity, which adds an
+// exact zero to the larger operand.
+inline constexpr double kAddDivisors[18] = {
+    1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, std::numeric_limits<double>::infinity()};
+// Multiplying or dividing by 1 changes nothing, so a step that may or may not happen becomes a lookup.
+inline constexpr double kOneOrTen[2] = {1.0, 10.0};
+
+// 0.1 <= m < 1 on the bit pattern: positive doubles order as their bits do.
+inline bool IsNormalPositive(double m) {
+  constexpr std::uint64_t lo = std::bit_cast<std::uint64_t>(0.1), hi = std::bit_cast<std::uint64_t>(1.0);
+  return std::bit_cast<std::uint64_t>(m) - lo < hi - lo;
+}
+inline bool IsNormalMagnitude(double m) { return IsNormalPositive(m < 0 ? -m : m); }
+inline std::int32_t WrapExponent(std::int64_t e) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(e));
+}
+
+}  // namespace detail
+
+inline IdleCurrency IdleCurrency::Add(const IdleCurrency& a, const IdleCurrency& b) {
+  // The normalising step is a branch: rare in bulk work and steady in a running total, it keeps the
+  // exponent (and with it the next division) off the chain of dependencies through the mantissa.
+  const bool aBig = a.m_exp >= b.m_exp;
+  const double bigM = aBig ? a.m_value : b.m_value;
+  const double smallM = aBig ? b.m_value : a.m_value;
+  const std::int32_t bigE = aBig ? a.m_exp : b.m_exp;
+  const std::int64_t d = static_cast<std::int64_t>(bigE) - (aBig ? b.m_exp : a.m_exp);
+  const bool far = d > 16;
+  double m = smallM / detail::kAddDivisors[far ? 17 : d] + bigM;  // far: bigM, when it is normal
+  std::int64_t e = bigE;
+  if (m >= 1) {
+    if (far) return aBig ? a : b;  // 17 or more decades apart: the larger operand exactly as it was
+    if (m > std::numeric_limits<double>::max()) m = std::numeric_limits<double>::max();
+    do {
+      m /= 10;
+      ++e;
+    } while (m >= 1);
+  } else if (__builtin_expect(!(m >= 0.1), 0)) {  // below the range, zero, negative or NaN
+    if (far) return aBig ? a : b;
+    if (!(m > 0)) return Zero;
+    do {
+      m *= 10;
+      --e;
+    } while (m < 0.1);
+  }
+  return IdleCurrency(m, detail::WrapExponent(e));
+}
+
+inline IdleCurrency IdleCurrency::Multiply(const IdleCurrency& a, const IdleCurrency& b) {
+  double m = a.m_value * b.m_value;
+  std::int64_t e = static_cast<std::int64_t>(a.m_exp) + b.m_exp;
+  // Two normal mantissas give [0.01, 1): at most one step up, taken by a lookup rather than a branch.
+  // Anything else continues stepping from there in the general normalising.
+  const bool low = m < 0.1;
+  m *= detail::kOneOrTen[low];
+  e -= low;
+  if (__builtin_expect(!detail::IsNormalPositive(m), 0)) return Normalised(m, e);
+  return IdleCurrency(m, detail::WrapExponent(e));
+}
+
+inline IdleCurrency IdleCurrency::Divide(const IdleCurrency& a, const IdleCurrency& b) {
+  // A normal divisor with an exponent far from underflow never compares equal to zero; other divisors
+  // take the display-form test.
+  if (__builtin_expect(!(detail::IsNormalMagnitude(b.m_value) & (b.m_exp >= -290)), 0))
+    return DivideSlow(a, b);
+  double m = a.m_value / b.m_value;
+  std::int64_t e = static_cast<std::int64_t>(a.m_exp) - b.m_exp;
+  // Two normal mantissas give (0.1, 10): at most one step down.
+  const bool high = (m >= 1) & (m < 10);
+  m /= detail::kOneOrTen[high];
+  e += high;
+  if (__builtin_expect(!detail::IsNormalPositive(m), 0)) return Normalised(m, e);
+  return IdleCurrency(m, detail::WrapExponent(e));
+}
+
+inline int IdleCurrency::Compare(const IdleCurrency& left, const IdleCurrency& right) {
+  // A normal positive amount maps to an integer that grows with its value: e * K plus the mantissa's bit
+  // offset above 0.1, where K is the offset of 1.0, so (1.0, e) and (0.1, e + 1) would meet. The display
+  // forms are the values to within a few roundings (relative 1e-15), so wherever two keys lie more than
+  // 2^16 steps apart (relative 7e-12 or more) the display forms order the amounts as the keys do. Closer
+  // pairs, exponents outside -250 .. 261 (where keys could overflow or display forms underflow) and all
+  // other amounts take the display forms themselves.
+  constexpr std::uint64_t kLow = std::bit_cast<std::uint64_t>(0.1);
+  constexpr std::int64_t kDecade = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(1.0) - kLow);
+  constexpr std::int64_t kClose = 1 << 16;
+  const std::uint64_t oa = std::bit_cast<std::uint64_t>(left.m_value) - kLow;
+  const std::uint64_t ob = std::bit_cast<std::uint64_t>(right.m_value) - kLow;
+  const std::uint32_t wa = static_cast<std::uint32_t>(left.m_exp) + 250u;
+  const std::uint32_t wb = static_cast<std::uint32_t>(right.m_exp) + 250u;
+  const bool usable = ((oa > ob ? oa : ob) < static_cast<std::uint64_t>(kDecade)) & ((wa | wb) < 512u);
+  if (__builtin_expect(usable, 1)) {
+    const std::int64_t diff = (static_cast<std::int64_t>(left.m_exp) - right.m_exp) * kDecade +
+                              (static_cast<std::int64_t>(oa) - static_cast<std::int64_t>(ob));
+    if (__builtin_expect(static_cast<std::uint64_t>(diff + kClose) > static_cast<std::uint64_t>(2 * kClose),
+                         1))
+      return (diff > 0) - (diff < 0);
+  }
+  return CompareSlow(left, right);
+}
 
 // The save text for records that store an amount as text (found by argument-dependent lookup).
 std::string ToSaveText(const IdleCurrency& value);

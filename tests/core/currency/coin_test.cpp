@@ -4,6 +4,7 @@
 
 #include "core/currency/currency_converter.h"
 #include "core/currency/currency_errors.h"
+#include "platform/log/log.h"
 
 namespace MyCurrency {
 namespace {
@@ -70,7 +71,9 @@ TEST(CurrencyConverter, Parsing) {
   EXPECT_EQ(CurrencyConverter::CurrencyFrom(CurrencyDigits::NONILLION, 1.0f).Value(), Coin::MAX_LIMIT);
   EXPECT_EQ(CurrencyConverter::CurrencyFrom(CurrencyDigits::VIGINTILLION, 1.0f).Value(), Coin::MAX_LIMIT);
   EXPECT_EQ(CurrencyConverter::CurrencyFrom(CurrencyDigits::ONE, 0.1f).Value(), D("0.100000001490116"));
+  eng::LogCapture cap;
   EXPECT_THROW(CurrencyConverter::GetParseValue("5 Thousand"), KeyNotFoundError);
+  EXPECT_TRUE(cap.Contains("The given key was not present in the dictionary. : Thousand"));
 }
 
 }  // namespace

@@ -227,6 +227,30 @@ TEST(IdleCurrency, ArithmeticAndComparisonMatchTheStepByStepRules) {
   }
 }
 
+TEST(IdleCurrency, ComparisonOfNearlyEqualAndOutlyingAmounts) {
+  // Pairs a few steps apart, across a decade boundary and at the edges of the exponent window, where
+  // the comparison must fall back to the display forms.
+  std::mt19937_64 rng(9);
+  std::uniform_real_distribution<double> unit(0.1, 1.0);
+  const int edges[] = {-300, -251, -250, -249, 0, 3, 4, 260, 261, 262, 500, 2147483640, -2147483640};
+  for (int i = 0; i < 50000; ++i) {
+    const int e = i % 3 == 0 ? edges[rng() % std::size(edges)] : static_cast<int>(rng() % 80);
+    double m = unit(rng);
+    double n = m;
+    for (int k = static_cast<int>(rng() % 5); k > 0; --k) n = std::nextafter(n, (i & 1) ? 2.0 : 0.0);
+    const IdleCurrency pairs[][2] = {
+        {{m, e}, {n, e}},
+        {{0.1, e + 1}, {std::nextafter(1.0, 0.0), e}},
+        {{m, e}, {n * 10, e - 1}},
+        {{m, e}, {unit(rng), e + static_cast<int>(rng() % 5) - 2}},
+    };
+    for (const auto& p : pairs) {
+      ASSERT_EQ(IdleCurrency::Compare(p[0], p[1]), Reference::Compare(p[0], p[1])) << i;
+      ASSERT_EQ(IdleCurrency::Compare(p[1], p[0]), Reference::Compare(p[1], p[0])) << i;
+    }
+  }
+}
+
 TEST(IdleCurrency, ExactPowersOfTenAreWhatPowReturns) {
   for (int k = 0; k <= 22; ++k) {
     volatile double e = k;

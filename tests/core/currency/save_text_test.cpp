@@ -87,6 +87,45 @@ TEST(IdleCurrencySaveText, ReadingTheRest) {
   EXPECT_FALSE(IdleCurrency::TryFromString("0.5-99999999999", fallback).has_value());
 }
 
+TEST(IdleCurrencySaveText, ReadingAgreesWithTheStepByStepReader) {
+  // Texts on and off the reader's usual shape: long and short digit runs, odd points, signs and blanks.
+  for (const char* text : {"0.5-3",
+                           "-0.5--3",
+                           "0.12345678-1",
+                           "0.123456781234567-2",
+                           "0.1234567812345678-2",
+                           "0.1234567890123456789-5",
+                           "0.50000000000000000000000001-1",
+                           "-0.000000001234567-2",
+                           "00.5-3",
+                           "0.-3",
+                           ".5-3",
+                           "5.-3",
+                           "12345678901234567890-1",
+                           "9007199254740993-0",
+                           "1E-06-0",
+                           "0.5- 3",
+                           "0.5-+3",
+                           "0.5-0000000003",
+                           "0.5-2147483647",
+                           "0.5-2147483648",
+                           "0.5--2147483648",
+                           "-0-0",
+                           "0.5-",
+                           "0.5-1-",
+                           "0.12345678a-2",
+                           "0.5e-3",
+                           "1e--3",
+                           "0.368697010562806556-0"}) {
+    const auto got = IdleCurrency::ParseSaveText(text);
+    const auto want = Reference::ReadSaveText(text);
+    ASSERT_EQ(got.has_value(), want.has_value()) << text;
+    if (got) {
+      EXPECT_TRUE(Identical(*got, *want)) << text;
+    }
+  }
+}
+
 TEST(IdleCurrencySaveText, RoundTripsAndMatchesPrintf) {
   std::mt19937_64 rng(11);
   char buf[IdleCurrency::kMaxSaveTextLength];
