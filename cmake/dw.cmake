@@ -17,9 +17,9 @@ if(DW_SANITIZE)
   target_link_options(dw_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# While several people work in one tree, a test whose sources are still being written must not
+# While several people work in one tree, a target whose sources are still being written must not
 # break everyone's configure step: outside strict mode (the presets turn it on) such a target is
-# skipped with a warning.
+# skipped with a warning (and so are the targets that link it).
 option(DW_STRICT_SOURCES "Fail on test or benchmark targets with missing sources" OFF)
 function(_dw_sources_exist out)
   set(ok TRUE)
@@ -41,6 +41,11 @@ endfunction()
 function(dw_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(ARG_SOURCES)
+    _dw_sources_exist(ok ${ARG_SOURCES})
+    if(NOT ok AND NOT DW_STRICT_SOURCES)
+      message(WARNING "skipping library ${name}: a source file is missing")
+      return()
+    endif()
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC dw_options ${ARG_DEPS})
   else()
