@@ -11,6 +11,7 @@
 #include "platform/services/ad_overlay.h"
 #include "platform/services/ads_kit.h"
 #include "platform/services/local_ads_kit.h"
+#include "platform/services/services.h"
 
 namespace eng {
 
@@ -30,14 +31,17 @@ UiRect Centered(glm::vec2 centre, glm::vec2 size) { return UiRect(centre - size 
 
 void AdOverlayView::SetKit(IAdsKit* kit) {
   kit_ = kit;
-  localKit_ = dynamic_cast<LocalAdsKit*>(kit);
   press_.reset();
 }
 
+IAdsKit* AdOverlayView::Kit() const { return kit_ ? kit_ : &Services::Current().Kit(); }
+
 AdOverlayView::Mode AdOverlayView::CurrentMode() const {
-  if (!kit_) return Mode::None;
-  if (const AdOverlay* o = kit_->ActiveOverlay(); o && o->IsShowing()) return Mode::Advertisement;
-  if (localKit_ && localKit_->IsConsentPromptShowing()) return Mode::Consent;
+  IAdsKit* kit = Kit();
+  if (const AdOverlay* o = kit->ActiveOverlay(); o && o->IsShowing()) return Mode::Advertisement;
+  // The consent prompt belongs to the local kit only.
+  if (const auto* local = dynamic_cast<const LocalAdsKit*>(kit); local && local->IsConsentPromptShowing())
+    return Mode::Consent;
   return Mode::None;
 }
 
@@ -61,16 +65,18 @@ void AdOverlayView::Tap(glm::vec2 pressPoint, glm::vec2 releasePoint, glm::ivec2
   if (mode == Mode::None) return;
   const Layout l = ComputeLayout(screen);
   auto on = [&](const UiRect& r) { return r.Contains(pressPoint) && r.Contains(releasePoint); };
+  IAdsKit* kit = Kit();
   if (mode == Mode::Consent) {
-    if (on(l.acceptButton)) localKit_->AnswerConsent(true);
-    if (on(l.declineButton)) localKit_->AnswerConsent(false);
+    auto* local = dynamic_cast<LocalAdsKit*>(kit);
+    if (on(l.acceptButton)) local->AnswerConsent(true);
+    if (on(l.declineButton)) local->AnswerConsent(false);
     return;
   }
   if (on(l.closeButton)) {
-    kit_->CloseActiveOverlay();  // refused until closing is allowed
+    kit->CloseActiveOverlay();  // refused until closing is allowed
     return;
   }
-  if (on(l.panel)) kit_->ClickActiveOverlay();
+  if (on(l.panel)) kit->ClickActiveOverlay();
 }
 
 bool AdOverlayView::HandleEvent(const SDL_Event& e, const SdlInputTranslator& coords) {
@@ -174,7 +180,7 @@ void AdOverlayView::Draw(FlatBatch& batch, TextureStore& textures, TextCache& te
     return;
   }
 
-  const AdOverlay& o = *kit_->ActiveOverlay();
+  const AdOverlay& o = *Kit()->ActiveOverlay();
   panel(l.panel, kPanel, 40.0f * k);
   DrawText(batch, texts, o.Title().empty() ? std::string_view("Advertisement") : std::string_view(o.Title()),
            static_cast<int>(48 * k), {c.x, l.panel.Max().y - 100.0f * k}, kWhite, frame);

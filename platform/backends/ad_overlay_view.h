@@ -3,7 +3,8 @@
 // (its title, the countdown, a progress bar and a close button that works once closing is
 // allowed; a tap elsewhere on the panel is an ad click) and the kit's consent prompt (accept or
 // decline). While either shows it takes every pointer event, so nothing reaches the game below.
-// Sizes follow the 1080 x 1920 reference screen, scaled to fit.
+// Sizes follow the 1080 x 1920 reference screen, scaled to fit. Without a kit of its own it shows
+// the kit of the process-wide service locator (Services::Current), read afresh every time.
 #include <SDL2/SDL_events.h>
 #include <glm/vec2.hpp>
 
@@ -33,8 +34,9 @@ class AdOverlayView {
   };
   enum class Mode { None, Advertisement, Consent };
 
+  // Null goes back to following the service locator.
   void SetKit(IAdsKit* kit);
-  IAdsKit* Kit() const { return kit_; }
+  IAdsKit* Kit() const;
   Mode CurrentMode() const;
   bool Active() const { return CurrentMode() != Mode::None; }
 
@@ -54,7 +56,6 @@ class AdOverlayView {
                 glm::vec4 color, long long frame);
 
   IAdsKit* kit_ = nullptr;
-  LocalAdsKit* localKit_ = nullptr;
   std::optional<glm::vec2> press_;
 };
 

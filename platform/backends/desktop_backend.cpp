@@ -1,14 +1,17 @@
 #include "platform/backends/desktop_backend.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/audio/audio_system.h"
 #include "platform/backends/ad_overlay_view.h"
 #include "platform/backends/flat_batch.h"
+#include "platform/backends/mixer_audio_device.h"
 #include "platform/backends/scene_renderer.h"
 #include "platform/backends/sdl_input.h"
 #include "platform/backends/shader_sources.h"
@@ -80,6 +83,7 @@ struct DesktopBackend::Impl {
   SDL_GLContext context = nullptr;
   bool videoStarted = false;
   bool audioStarted = false;
+  bool mixerOpen = false;
 
   SdlInputTranslator input;
   std::unique_ptr<TextRasterizer> rasterizer;
@@ -112,6 +116,8 @@ struct DesktopBackend::Impl {
     rasterizer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
+    // The engine has dropped the mixer device with its audio system by now.
+    if (mixerOpen) Mix_CloseAudio();
     if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -202,10 +208,15 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
   impl->input.SetSizes(impl->WindowSize(), impl->Drawable());
 
   if (options.audio) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       impl->audioStarted = true;
-    else
+      if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0)
+        impl->mixerOpen = true;
+      else
+        Log::Warning("Desktop back end: the mixer did not open ({0}); the game runs silent", Mix_GetError());
+    } else {
       Log::Warning("Desktop back end: no audio ({0}); the game runs silent", SDL_GetError());
+    }
   }
 
   // Layouts that size to their text measure it with the font that draws it.
@@ -237,7 +248,10 @@ std::unique_ptr<Backend> CreateDesktopBackend(const DesktopOptions& options) {
 
 // ---------------------------------------------------------------- frame
 
-void DesktopBackend::Attach(Engine& engine) { engine_ = &engine; }
+void DesktopBackend::Attach(Engine& engine) {
+  engine_ = &engine;
+  if (impl_->mixerOpen) engine.Service<AudioSystem>().SetDevice(std::make_unique<MixerAudioDevice>());
+}
 
 glm::ivec2 DesktopBackend::ScreenSize() const { return impl_->Drawable(); }
 
@@ -356,13 +370,30 @@ bool DesktopBackend::SaveScreenshot(Engine& engine, const std::string& path) {
   return WritePng(path, CaptureFrame(engine));
 }
 
+bool DesktopBackend::SaveScreenshot(const std::string& path) {
+  if (!engine_) {
+    Log::Error("Screenshot: the desktop back end has no engine yet; nothing written to {0}", path);
+    return false;
+  }
+  return SaveScreenshot(*engine_, path);
+}
+
+bool WriteDesktopScreenshot(Backend& backend, const std::string& file) {
+  auto* desktop = dynamic_cast<DesktopBackend*>(&backend);
+  if (!desktop) {
+    Log::Error("Screenshot: the {0} back end draws nothing; nothing written to {1}", backend.GetName(), file);
+    return false;
+  }
+  return desktop->SaveScreenshot(file);
+}
+
 // ---------------------------------------------------------------- settings and figures
 
 void DesktopBackend::SetRenderingEnabled(bool enabled) { impl_->options.render = enabled; }
 bool DesktopBackend::RenderingEnabled() const { return impl_->options.render; }
 void DesktopBackend::SetAdsKit(IAdsKit* kit) { impl_->overlay.SetKit(kit); }
 long long DesktopBackend::TextRasterizations() const { return impl_->texts->Rasterizations(); }
-bool DesktopBackend::AudioOpen() const { return impl_->audioStarted; }
+bool DesktopBackend::AudioOpen() const { return impl_->mixerOpen; }
 
 DesktopRenderStats DesktopBackend::Stats() const {
   DesktopRenderStats st = impl_->stats;

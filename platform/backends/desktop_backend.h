@@ -86,20 +86,22 @@ class DesktopBackend final : public Backend {
   void RequestClose() { closeRequested_ = true; }
   void SetRenderingEnabled(bool enabled);
   bool RenderingEnabled() const;
-  // The advertising kit whose overlays and consent prompt are drawn (not owned; may be null).
+  // The advertising kit whose overlays and consent prompt are drawn (not owned). Null, the
+  // default, follows the kit of the process-wide service locator (Services::Current).
   void SetAdsKit(IAdsKit* kit);
   bool WindowPaused() const { return windowPaused_; }
 
   // Draws the engine's current state now and reads it back (rows from the top), without
   // presenting it.
   ImageRgba CaptureFrame(Engine& engine);
-  // Writes CaptureFrame as PNG; false (logged) on failure.
+  // Writes CaptureFrame as PNG; false (logged) on failure. Without an engine: the attached one.
   bool SaveScreenshot(Engine& engine, const std::string& path);
+  bool SaveScreenshot(const std::string& path);
 
   DesktopRenderStats Stats() const;
   // Texts rasterised since the start; an unchanged text on screen does not add to it.
   long long TextRasterizations() const;
-  // The generated sounds' clips and the device, when audio is on.
+  // The mixer opened: the engine's audio system plays through it.
   bool AudioOpen() const;
 
   struct Impl;
@@ -118,5 +120,8 @@ class DesktopBackend final : public Backend {
 // The desktop back end as the engine's Backend; nullptr (logged) when it cannot start, so that
 // the caller can fall back to the headless one.
 std::unique_ptr<Backend> CreateDesktopBackend(const DesktopOptions& options = {});
+// A picture of the engine's current frame from a desktop back end; false (logged) for any other
+// back end or when the file cannot be written.
+bool WriteDesktopScreenshot(Backend& backend, const std::string& file);
 
 }  // namespace eng

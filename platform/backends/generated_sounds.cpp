@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace eng {
@@ -198,6 +200,20 @@ SoundSamples GeneratedSounds::Generate(std::string_view name, int sampleRate, in
     for (int c = 0; c < out.channels; ++c) out.samples.push_back(s);
   }
   return out;
+}
+
+std::shared_ptr<AudioClip> GeneratedSounds::Clip(std::string_view name) {
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+  std::lock_guard lock(mutex);
+  auto it = clips.find(name);
+  if (it != clips.end()) return it->second;
+  const SoundSamples pcm = Generate(name, 44100, 1);
+  std::vector<float> samples(pcm.samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(pcm.samples[i]) / 32768.0f;
+  std::shared_ptr<AudioClip> clip = AudioClip::FromSamples(std::string(name), std::move(samples), 1, 44100);
+  clips.emplace(std::string(name), clip);
+  return clip;
 }
 
 }  // namespace eng

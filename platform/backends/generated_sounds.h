@@ -4,8 +4,11 @@
 // "music"), and for any other name a short tone whose pitch follows the name, so that different
 // clips still sound different. Samples are signed 16-bit, interleaved when there are two channels.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+#include "platform/audio/audio_clip.h"
 
 namespace eng {
 
@@ -22,6 +25,8 @@ struct SoundSamples {
 class GeneratedSounds {
  public:
   static SoundSamples Generate(std::string_view name, int sampleRate = 44100, int channels = 2);
+  // The sound as a mono clip for AudioSource, made once per name and shared afterwards.
+  static std::shared_ptr<AudioClip> Clip(std::string_view name);
   // The keyword the name resolves to ("tone" when none matches).
   static std::string_view KindFor(std::string_view name);
 };

@@ -55,8 +55,8 @@ bool SceneRenderer::Init(std::string& error) {
   return true;
 }
 
-GlProgram& SceneRenderer::ProgramFor(const Material* material) {
-  if (!material) return lit_;
+GlProgram& SceneRenderer::ProgramFor(const Material* material, bool unlitDefault) {
+  if (!material) return unlitDefault ? unlit_ : lit_;
   const std::string& name = material->GetShaderName();
   if (IsUnlit(name)) return unlit_;
   if (name == ShaderName::kVertexColorBlend) return blend_;
@@ -89,8 +89,8 @@ void SceneRenderer::UploadLights() {
 }
 
 bool SceneRenderer::Bind(const Material* material, const glm::mat4& model, const CameraState& cam,
-                         const glm::vec4& tint) {
-  GlProgram& program = ProgramFor(material);
+                         const glm::vec4& tint, bool unlitDefault) {
+  GlProgram& program = ProgramFor(material, unlitDefault);
   program.Use();
   program.Set("uModel", model);
   program.Set("uView", cam.view);
@@ -251,7 +251,7 @@ void SceneRenderer::DrawLine(const LineRenderer& r, const CameraState& cam) {
     }
   }
   glDisable(GL_CULL_FACE);
-  Bind(r.DrawMaterial(0), glm::mat4(1.0f), cam, glm::vec4(1.0f));
+  Bind(r.DrawMaterial(0), glm::mat4(1.0f), cam, glm::vec4(1.0f), true);
   // Lines always blend: their colours commonly fade out along the strip.
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
@@ -286,12 +286,12 @@ void SceneRenderer::DrawTextMesh(const TextMesh& r, const CameraState& cam, long
   }
   scratchIdx_ = {0, 1, 2, 0, 2, 3};
   glDisable(GL_CULL_FACE);
-  Bind(r.DrawMaterial(0), r.GetTransform()->GetLocalToWorldMatrix(), cam, glm::vec4(1.0f));
+  Bind(r.DrawMaterial(0), r.GetTransform()->GetLocalToWorldMatrix(), cam, glm::vec4(1.0f), true);
   tex->texture.Bind(0);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   // The text's own texture replaces the material's; its scale and offset do not apply.
-  ProgramFor(r.DrawMaterial(0)).Set("uMainTexST", glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
+  ProgramFor(r.DrawMaterial(0), true).Set("uMainTexST", glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
   DrawDynamic(scratch_, scratchIdx_);
 }
 
@@ -316,11 +316,11 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& r, const CameraState& cam) 
   }
   scratchIdx_ = {0, 1, 2, 0, 2, 3};
   glDisable(GL_CULL_FACE);
-  Bind(r.DrawMaterial(0), r.GetTransform()->GetLocalToWorldMatrix(), cam, glm::vec4(1.0f));
+  Bind(r.DrawMaterial(0), r.GetTransform()->GetLocalToWorldMatrix(), cam, glm::vec4(1.0f), true);
   tex.Bind(0);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  ProgramFor(r.DrawMaterial(0)).Set("uMainTexST", glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
+  ProgramFor(r.DrawMaterial(0), true).Set("uMainTexST", glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
   DrawDynamic(scratch_, scratchIdx_);
 }
 
@@ -359,7 +359,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& ps, const CameraState& c
   }
   const Material* m = ps.material && !ps.material->IsDestroyed() ? ps.material.get() : nullptr;
   glDisable(GL_CULL_FACE);
-  Bind(m, glm::mat4(1.0f), cam, glm::vec4(1.0f));
+  Bind(m, glm::mat4(1.0f), cam, glm::vec4(1.0f), true);
   const std::string tex = m ? m->GetMainTexture() : std::string();
   if (tex.empty()) {
     UiRect uv;

@@ -61,10 +61,12 @@ class SceneRenderer {
     glm::vec3 position{0.0f}, forward{0.0f, 0.0f, 1.0f}, right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
   };
 
-  GlProgram& ProgramFor(const Material* material);
+  // Without a material: the unlit program for strips, text, sprites and particles, lit for meshes.
+  GlProgram& ProgramFor(const Material* material, bool unlitDefault = false);
   // Binds the program for a material with its properties and the camera; returns whether the
   // draw blends.
-  bool Bind(const Material* material, const glm::mat4& model, const CameraState& cam, const glm::vec4& tint);
+  bool Bind(const Material* material, const glm::mat4& model, const CameraState& cam, const glm::vec4& tint,
+            bool unlitDefault = false);
   void UploadLights();
   MeshBuffers* Buffers(const Mesh& mesh, long long frame);
   void DrawMesh(const MeshRenderer& r, const CameraState& cam, long long frame);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/backends/image_geometry.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -38,11 +39,21 @@ TextLayoutRequest UiRenderer::RequestFor(const Text& text, float pixelsPerUnit, 
   return r;
 }
 
-void UiRenderer::DrawText(const UiDrawItem& item, const Text& text, FlatBatch& batch, long long frame) {
+void UiRenderer::DrawText(const UiDrawItem& item, const Text& text, float canvasScale, FlatBatch& batch,
+                          long long frame) {
   if (text.GetText().empty()) return;
   const glm::mat4& m = item.localToScreen;
-  const float scale = glm::length(glm::vec2(m[0]));
-  if (!(scale > 1e-6f) || !std::isfinite(scale)) return;
+  const float screenScale = glm::length(glm::vec2(m[0]));
+  if (!(screenScale > 1e-6f) || !std::isfinite(screenScale)) return;
+  // A text whose own scale is animated (a punch, a pop-in) is rasterised at the canvas scale times
+  // its scale rounded to eighths, so the animation reuses a few cached sizes instead of making a
+  // new one every frame; at rest (scale 1) it is rasterised at exactly its screen size.
+  float scale = screenScale;
+  if (canvasScale > 1e-6f && std::isfinite(canvasScale)) {
+    const float steps = std::max(1.0f, std::round(screenScale / canvasScale * 8.0f));
+    scale = canvasScale * steps / 8.0f;
+  }
+  const bool exact = std::fabs(scale - screenScale) < 1e-4f * screenScale;
   const UiRect& rect = item.rect;
   const TextLayoutRequest request = RequestFor(text, scale, rect.size.x);
   const TextTexture* tex = texts_.Get(text.GetText(), request, frame);
@@ -67,10 +78,10 @@ void UiRenderer::DrawText(const UiDrawItem& item, const Text& text, FlatBatch& b
   if (row == 1) top = rect.Center().y + size.y * 0.5f;
   if (row == 2) top = rect.min.y + size.y;
   glm::vec2 lo(x, top - size.y);
-  // Unrotated text lands on whole pixels, so glyphs stay sharp.
-  if (std::fabs(m[0][1]) < 1e-6f && std::fabs(m[1][0]) < 1e-6f) {
+  // Unrotated text at its exact size lands on whole pixels, so glyphs stay sharp.
+  if (exact && std::fabs(m[0][1]) < 1e-6f && std::fabs(m[1][0]) < 1e-6f) {
     const glm::vec2 screen = glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f));
-    lo += (glm::round(screen) - screen) / scale;
+    lo += (glm::round(screen) - screen) / screenScale;
   }
   const float vCut = 1.0f - static_cast<float>(shownPixels) / static_cast<float>(tex->size.y);
   batch.SetTexture(tex->texture);
@@ -78,6 +89,7 @@ void UiRenderer::DrawText(const UiDrawItem& item, const Text& text, FlatBatch& b
 }
 
 void UiRenderer::DrawBatch(const UiCanvasBatch& canvas, FlatBatch& batch, long long frame) {
+  const float canvasScale = canvas.canvas ? canvas.canvas->GetScaleFactor() : 0.0f;
   for (const UiDrawItem& item : canvas.items) {
     if (!item.visible || !item.graphic || item.color.a <= 0.0f) continue;
     if (item.clipped && (item.clipRect.size.x <= 0.0f || item.clipRect.size.y <= 0.0f)) continue;
@@ -110,7 +122,7 @@ void UiRenderer::DrawBatch(const UiCanvasBatch& canvas, FlatBatch& batch, long l
       AppendQuad(item.rect.min, item.rect.Max(), uv.min, uv.Max(), item.color, item.localToScreen,
                  batch.Vertices(), batch.Indices());
     } else if (const auto* text = dynamic_cast<const Text*>(g)) {
-      DrawText(item, *text, batch, frame);
+      DrawText(item, *text, canvasScale, batch, frame);
     }
   }
 }

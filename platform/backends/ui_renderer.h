@@ -28,7 +28,8 @@ class UiRenderer {
   static TextLayoutRequest RequestFor(const Text& text, float pixelsPerUnit, float rectWidth);
 
  private:
-  void DrawText(const UiDrawItem& item, const Text& text, FlatBatch& batch, long long frame);
+  void DrawText(const UiDrawItem& item, const Text& text, float canvasScale, FlatBatch& batch,
+                long long frame);
 
   TextureStore& textures_;
   TextCache& texts_;

@@ -2,6 +2,7 @@
 // A desktop back end on the offscreen video driver and the dummy audio driver, driving a real
 // engine at a fixed frame step. Tests skip (rather than fail) where this machine cannot make an
 // OpenGL 3.3 context without a display.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +19,11 @@ inline void UseOffscreenDrivers() {
   // A developer who sets another driver (to watch the test run) keeps it.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // The video system and its GL library stay up for the whole test program: the GL driver is
+  // loaded once rather than with every back end, since the leak checker cannot follow the
+  // driver's own allocations across an unload.
+  static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)kept;
 }
 
 class DesktopFixture : public ::testing::Test {

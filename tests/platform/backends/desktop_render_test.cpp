@@ -3,9 +3,15 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/backends/generated_sounds.h"
+#include "platform/backends/mixer_audio_device.h"
 #include "platform/backends/texture_store.h"
+#include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -14,10 +20,12 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shader_properties.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/headless_backend.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
 #include "tests/platform/backends/desktop_fixture.h"
@@ -151,6 +159,24 @@ TEST_F(DesktopRenderTest, CanvasGroupAlphaFadesTheSubtree) {
   EXPECT_TRUE(test::ColorNear(c, {13, 13, 140, 255}, 10));
 }
 
+TEST_F(DesktopRenderTest, MaskClipsItsSubtreeToItsRectangle) {
+  BuildScene();
+  // A 200 x 200 unit viewport at the screen centre (100 x 100 pixels) over a child twice as wide.
+  RectTransform* view = CreateUiObject("View", GameObject::Find("Canvas")->GetTransform());
+  view->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -200.0f}, {200.0f, 200.0f});
+  view->GetGameObject()->AddComponent<RectMask2D>();
+  RectTransform* row = CreateUiObject("Row", view->GetTransform());
+  row->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 100.0f});
+  row->GetGameObject()->AddComponent<Image>()->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+  Frames(1);
+  const ImageRgba img = Capture();
+  // Screen centre (270, 480) less 100 pixels: the viewport spans x 220..320, y 330..430.
+  EXPECT_TRUE(test::ColorNear(img.PixelFromBottom(225, 380), kGreen));
+  EXPECT_TRUE(test::ColorNear(img.PixelFromBottom(315, 380), kGreen));
+  EXPECT_TRUE(test::ColorNear(img.PixelFromBottom(200, 380), kBackground));
+  EXPECT_TRUE(test::ColorNear(img.PixelFromBottom(340, 380), kBackground));
+}
+
 TEST_F(DesktopRenderTest, ClickPushedThroughSdlReachesTheButton) {
   BuildScene();
   Frames(1);
@@ -179,6 +205,15 @@ TEST_F(DesktopRenderTest, UnchangedTextIsRasterisedOnce) {
   text->SetText("Changed");
   Frames(1);
   EXPECT_EQ(backend->TextRasterizations(), before + 1);
+
+  // A punch of the label's scale (1 -> 1.2 -> 1) reuses a couple of rounded sizes.
+  Transform* t = text->GetTransform();
+  for (int i = 0; i <= 20; ++i) {
+    const float k = 1.0f + 0.2f * std::sin(3.14159265f * static_cast<float>(i) / 20.0f);
+    t->SetLocalScale(glm::vec3(k, k, 1.0f));
+    Frames(1);
+  }
+  EXPECT_LE(backend->TextRasterizations(), before + 3);
 }
 
 TEST_F(DesktopRenderTest, SavesScreenshotAsPng) {
@@ -186,12 +221,35 @@ TEST_F(DesktopRenderTest, SavesScreenshotAsPng) {
   Frames(1);
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "dw_h6_shot.png";
   std::filesystem::remove(file);
-  ASSERT_TRUE(backend->SaveScreenshot(*engine, file.string()));
+  // The hook the executable calls after its last frame.
+  ASSERT_TRUE(WriteDesktopScreenshot(engine->GetBackend(), file.string()));
   const ImageRgba png = LoadPng(file.string());
   ASSERT_EQ(png.width, 540);
   ASSERT_EQ(png.height, 960);
   EXPECT_TRUE(test::ColorNear(png.PixelFromBottom(90, 150), kBlue));
   std::filesystem::remove(file);
+
+  LogCapture cap;
+  HeadlessBackend headless;
+  EXPECT_FALSE(WriteDesktopScreenshot(headless, file.string()));
+  EXPECT_TRUE(cap.Contains("headless back end draws nothing"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(DesktopRenderTest, GeneratedSoundsPlayThroughTheMixer) {
+  ASSERT_TRUE(backend->AudioOpen()) << "the dummy audio driver opens the mixer";
+  auto* device = dynamic_cast<MixerAudioDevice*>(&AudioSystem::Current()->Device());
+  ASSERT_NE(device, nullptr);
+  AudioSource* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+  source->clip = GeneratedSounds::Clip("coin_collect");
+  EXPECT_EQ(source->clip, GeneratedSounds::Clip("coin_collect")) << "made once per name";
+  source->Play();
+  source->PlayOneShot(GeneratedSounds::Clip("ui_click"));
+  EXPECT_EQ(device->PlayingVoices(), 2);
+  Frames(static_cast<int>(source->clip->GetLength() * 60.0f) + 3);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(device->PlayingVoices(), 0) << "ended voices leave the mixer";
+  EXPECT_EQ(device->Conversions(), 2);
 }
 
 class ScreenshotOptionTest : public test::DesktopFixture {

@@ -1,0 +1,78 @@
+// The window's life as the game sees it: minimising and focus pause and resume the application,
+// closing asks the engine to quit, and a resize changes the screen the game reads.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/input/input.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "tests/platform/backends/desktop_fixture.h"
+
+namespace eng {
+namespace {
+
+class PauseRecorder final : public Component {
+  DW_COMPONENT(PauseRecorder)
+
+ public:
+  std::vector<bool>* seen = nullptr;
+  void OnApplicationPause(bool paused) override { seen->push_back(paused); }
+};
+
+void PushWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+using DesktopWindowTest = test::DesktopFixture;
+
+TEST_F(DesktopWindowTest, MinimiseAndFocusPauseAndResume) {
+  std::vector<bool> seen;
+  GameObject::Create("Listener")->AddComponent<PauseRecorder>()->seen = &seen;
+  Frames(1);
+  const struct {
+    Uint8 event;
+    bool pausedAfter;
+  } steps[] = {
+      {SDL_WINDOWEVENT_FOCUS_LOST, true},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+      {SDL_WINDOWEVENT_MINIMIZED, true},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, true},  // still minimised: stays paused
+      {SDL_WINDOWEVENT_RESTORED, false},
+  };
+  for (const auto& s : steps) {
+    PushWindowEvent(s.event);
+    Frames(1);
+    EXPECT_EQ(engine->IsPaused(), s.pausedAfter) << "after window event " << int(s.event);
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false})) << "one call per change";
+}
+
+TEST_F(DesktopWindowTest, ClosingTheWindowAsksToQuit) {
+  Frames(1);
+  EXPECT_FALSE(engine->QuitRequested());
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  Frames(1);
+  EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(DesktopWindowTest, ResizeChangesTheScreenTheGameReads) {
+  Frames(1);
+  EXPECT_EQ(Screen::Size(), glm::ivec2(540, 960));
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 600, 1000);
+  Frames(2);
+  EXPECT_EQ(backend->ScreenSize(), glm::ivec2(600, 1000));
+  EXPECT_EQ(Screen::Size(), glm::ivec2(600, 1000));
+}
+
+}  // namespace
+}  // namespace eng
