@@ -97,6 +97,7 @@ struct DesktopBackend::Impl {
   bool overlayWasActive = false;
 
   Uint64 lastCounter = 0;
+  bool vsyncActive = false;
   bool minimized = false;
   DesktopRenderStats stats;
 
@@ -186,8 +187,11 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
   SDL_GL_MakeCurrent(impl->window, impl->context);
   if (epoxy_gl_version() < 33)
     return Fail(error, "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version()));
-  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
-    Log::Warning("Desktop back end: vsync is not available ({0})", SDL_GetError());
+  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) == 0)
+    impl->vsyncActive = options.vsync;
+  else if (options.vsync)
+    Log::Warning("Desktop back end: vsync is not available ({0}); frames are held to {1} per second",
+                 SDL_GetError(), options.maxFramesPerSecond);
 
   impl->rasterizer = std::make_unique<TextRasterizer>(
       options.fontDir.empty() ? TextRasterizer::DefaultFontDir() : options.fontDir);
@@ -256,11 +260,17 @@ void DesktopBackend::Attach(Engine& engine) {
 glm::ivec2 DesktopBackend::ScreenSize() const { return impl_->Drawable(); }
 
 double DesktopBackend::NextFrameDelta() {
+  const Impl& s = *impl_;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (s.options.fixedFrameDelta <= 0.0 && !s.vsyncActive && s.options.maxFramesPerSecond > 0) {
+    const double budget = 1.0 / s.options.maxFramesPerSecond;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - s.lastCounter) / frequency;
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
   const Uint64 now = SDL_GetPerformanceCounter();
-  const double measured =
-      static_cast<double>(now - impl_->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double measured = static_cast<double>(now - s.lastCounter) / frequency;
   impl_->lastCounter = now;
-  if (impl_->options.fixedFrameDelta > 0.0) return impl_->options.fixedFrameDelta;
+  if (s.options.fixedFrameDelta > 0.0) return s.options.fixedFrameDelta;
   return measured > 0.0 ? measured : 1.0 / 60.0;
 }
 
