@@ -1,10 +1,12 @@
 #pragma once
 // Placeholder pictures drawn in code. A sprite or texture that carries no pixels is drawn from
-// its name: the first keyword found in the name picks a shape ("circle", "ring", "star", "heart",
-// "coin", "check", "cross", "plus", "arrow_left/right/up/down", "play", "lock", "gear", "house",
-// "bolt", "bar"), anything else is a rounded rectangle whose corner radius is the sprite's
-// nine-slice border (so sliced panels keep round corners at any size). Shapes are white with
-// smooth edges; the image colour tints them. Code can register an exact name to draw its own.
+// its name: the first keyword among the name's words ("icon_star", "StarIcon" -> "star") picks a
+// shape ("ring", "coin", "circle", "dot", "star", "heart", "check", "cross", "close", "plus",
+// "arrow" with "left", "up" or "down", "play", "lock", "gear", "settings", "house", "home",
+// "bolt", "soft" (a glow), "checker", "bar"); anything else is a rounded rectangle whose corner
+// radius is the sprite's nine-slice border (so sliced panels keep round corners at any size).
+// Shapes are white with smooth edges; the image colour tints them. Code can register an exact
+// name to draw its own.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
