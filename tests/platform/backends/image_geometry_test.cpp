@@ -80,7 +80,7 @@ TEST(ImageGeometryTest, FillsCoverTheirShareFromTheirOrigin) {
       {"radial 180 half", FillMethod::Radial180, 0, true, 0.5f, 0.5f, {20, 50}, {80, 50}},
       // 90 about the lower-left corner, clockwise: from the top edge towards the right.
       {"radial 90 half", FillMethod::Radial90, 0, true, 0.5f, 0.5f, {20, 80}, {80, 20}},
-      // 90 about the upper-right corner, counter-clockwise: from the top edge towards the left.
+      // 90 about the upper-right corner, counter-clockwise: from along the top edge to the diagonal.
       {"radial 90 upper right corner", FillMethod::Radial90, 2, false, 0.5f, 0.5f, {20, 80}, {80, 20}},
       {"empty", FillMethod::Radial360, 0, true, 0.0f, 0.0f, {50, 50}, {50, 50}},
       {"full", FillMethod::Radial180, 3, false, 1.0f, 1.0f, {1, 1}, {-1, -1}},
