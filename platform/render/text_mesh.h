@@ -7,20 +7,10 @@
 #include <glm/vec4.hpp>
 
 #include "platform/render/renderer.h"
+#include "platform/ui/text_anchor.h"
 
 namespace eng {
 
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
 enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer {

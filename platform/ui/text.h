@@ -7,20 +7,10 @@
 #include <string>
 
 #include "platform/ui/graphic.h"
+#include "platform/ui/text_anchor.h"
 
 namespace eng {
 
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
