@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libepoxy-dev libgl1-mesa-dri
+  libepoxy-dev libgl1-mesa-dri libegl-mesa0
   libstb-dev
   nlohmann-json3-dev
   libsqlite3-dev
