@@ -1,0 +1,135 @@
+#include "chores/presets/camera_setter.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/log/log.h"
+#include "platform/scene/transform.h"
+
+namespace {
+
+bool SlotInRange(const CamPropInfo& info, int slot, const char* what) {
+  if (slot >= 0 && static_cast<std::size_t>(slot) < info.mCamInfo.size()) return true;
+  eng::Log::Error("{0}: camera preset slot {1} is outside the list of {2}", what, slot, info.mCamInfo.size());
+  return false;
+}
+
+}  // namespace
+
+bool CameraSetter::SaveSlot(int slot) {
+  if (!SlotInRange(info, slot, "Save camera")) return false;
+  if (!targetCam || !dirLight) {
+    eng::Log::Error("Save camera: the chores camera or light is missing");
+    return false;
+  }
+  CamProperties& p = info.mCamInfo[static_cast<std::size_t>(slot)];
+  eng::Camera& cam = *targetCam;
+  p.camOrthSize = cam.orthographicSize;
+  p.camPos = CamVector3(cam.GetTransform()->GetPosition());
+  p.camEulers = CamVector3(cam.GetTransform()->GetEulerAngles());
+  p.nearClip = cam.nearClipPlane;
+  p.farClip = cam.farClipPlane;
+  p.isPersp = !cam.orthographic;
+  p.dirEuler = CamVector3(dirLight->GetTransform()->GetEulerAngles());
+  p.lightIntensity = dirLight->intensity;
+  if (!cam.orthographic) p.camFOV = cam.fieldOfView;
+  return true;
+}
+
+bool CameraSetter::ApplySlot(int slot) {
+  if (!SlotInRange(info, slot, "Set camera")) return false;
+  if (!targetCam || !dirLight) {
+    eng::Log::Error("Set camera: the chores camera or light is missing");
+    return false;
+  }
+  const CamProperties& p = info.mCamInfo[static_cast<std::size_t>(slot)];
+  eng::Camera& cam = *targetCam;
+  cam.orthographicSize = p.camOrthSize;
+  cam.GetTransform()->SetPosition(p.camPos.ToVec3());
+  cam.GetTransform()->SetEulerAngles(p.camEulers.ToVec3());
+  cam.nearClipPlane = p.nearClip;
+  cam.farClipPlane = p.farClip;
+  cam.orthographic = !p.isPersp;
+  dirLight->GetTransform()->SetEulerAngles(p.dirEuler.ToVec3());
+  dirLight->intensity = p.lightIntensity;
+  if (!cam.orthographic) cam.fieldOfView = p.camFOV;
+  return true;
+}
+
+bool CameraSetter::SaveCameraInfo() {
+  const std::filesystem::path folder = dataFolder / "defaults";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path file = folder / "cams.txt";
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    eng::Log::Error("Camera presets could not be written to {0}", file.string());
+    return false;
+  }
+  out << CamPropInfoToIndentedJson(info);
+  out.close();
+  if (!out) {
+    eng::Log::Error("Camera presets could not be written to {0}", file.string());
+    return false;
+  }
+  return true;
+}
+
+bool CameraSetter::LoadAllCamInfo() {
+  std::optional<CamPropInfo> parsed = ParseCamPropInfo(defs);
+  if (!parsed) return false;
+  info = std::move(*parsed);
+  return true;
+}
+
+const std::vector<CameraSetter::Command>& CameraSetter::Commands() {
+  static const std::vector<Command> commands = {
+      {"Save Kitchen Cam", [](CameraSetter& s) { s.SaveKitchenCam(); }},
+      {"Save Carpet Cam", [](CameraSetter& s) { s.SaveCarpetCam(); }},
+      {"Save Clothes Cam", [](CameraSetter& s) { s.SaveClothCam(); }},
+      {"Save Shoes Cam", [](CameraSetter& s) { s.SaveShoeCam(); }},
+      {"Save Window Cam", [](CameraSetter& s) { s.SaveWindowCam(); }},
+      {"Save Washroom Cam", [](CameraSetter& s) { s.SaveWashRoomCam(); }},
+      {"Save Stove Cam", [](CameraSetter& s) { s.SaveStoveCam(); }},
+      {"Save Floor Cam", [](CameraSetter& s) { s.SaveFloorCam(); }},
+      {"Save LAWN Cam", [](CameraSetter& s) { s.SaveLawnCam(); }},
+      {"Save Rake Cam", [](CameraSetter& s) { s.SaveRakeCam(); }},
+      {"Save SOFA Cam", [](CameraSetter& s) { s.SaveJuiceCam(); }},
+      {"Save PLANT Cam", [](CameraSetter& s) { s.SaveWaterplantCam(); }},
+      {"Save SOCKS Cam", [](CameraSetter& s) { s.SaveSocksplantCam(); }},
+      {"Save Cam info", [](CameraSetter& s) { s.SaveCameraInfo(); }},
+      {"Load Cam info", [](CameraSetter& s) { s.LoadAllCamInfo(); }},
+      {"Set kitchen cam", [](CameraSetter& s) { s.LoadKitchenCam(); }},
+      {"Set Clothes cam", [](CameraSetter& s) { s.LoadClothCam(); }},
+      {"Set CarpetCam cam", [](CameraSetter& s) { s.LoadCarpetCam(); }},
+      {"Set Shoe cam", [](CameraSetter& s) { s.LoadShoeCam(); }},
+      {"Set Window cam", [](CameraSetter& s) { s.LoadWindowCam(); }},
+      {"Set Washroom cam", [](CameraSetter& s) { s.LoadWashRoomCam(); }},
+      {"Set Stove cam", [](CameraSetter& s) { s.LoadStoveCam(); }},
+      {"Set Floor cam", [](CameraSetter& s) { s.LoadFloorCam(); }},
+      {"Set Lawn cam", [](CameraSetter& s) { s.LoadLawnCam(); }},
+      {"Set Rake cam", [](CameraSetter& s) { s.LoadRakeCam(); }},
+      {"Set Sofa cam", [](CameraSetter& s) { s.LoadSofaCam(); }},
+      {"Set Water Plant cam", [](CameraSetter& s) { s.LoadWaterPlantCam(); }},
+      {"Set socks cam", [](CameraSetter& s) { s.LoadSocksPlantCam(); }},
+  };
+  return commands;
+}
+
+bool CameraSetter::RunCommand(std::string_view menuText) {
+  for (const Command& c : Commands()) {
+    if (c.menuText == menuText) {
+      c.run(*this);
+      return true;
+    }
+  }
+  eng::Log::Warning("No camera command named {0}", std::string(menuText));
+  return false;
+}
+
+OrthographicViewBox OrthographicViewBoxOf(const eng::Camera& camera) {
+  const float near = camera.nearClipPlane;
+  const float far = camera.farClipPlane;
+  const float size = camera.orthographicSize;
+  return {{0.0f, 0.0f, (far + near) / 2.0f}, {2.0f * size * camera.GetAspect(), 2.0f * size, far - near}};
+}
