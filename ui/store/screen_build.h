@@ -1,0 +1,58 @@
+#pragma once
+// Small builders shared by the code-built full screens (store, settings, developer menu): a full-screen
+// panel on its own canvas, labelled buttons and texts, all in the 1080 x 1920 portrait layout.
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_object.h"
+
+namespace ScreenBuild {
+
+// Sorting order of the HUD's full screens: above the HUD, below the popups and the fades.
+inline constexpr int kScreenSortingOrder = 200;
+
+// Makes `root` a full-screen panel with its own canvas and an opaque backdrop.
+inline void Panel(eng::GameObject& root, glm::vec4 colour) {
+  eng::StretchToParent(eng::RectTransform::Of(&root));
+  auto* canvas = root.AddComponent<eng::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = kScreenSortingOrder;
+  auto* backdrop = root.AddComponent<eng::Image>();
+  backdrop->SetColor(colour);
+  backdrop->SetRaycastTarget(true);
+}
+
+inline eng::Text* Label(eng::Transform* parent, const std::string& name, const std::string& text,
+                        int fontSize, glm::vec2 position, glm::vec2 size) {
+  eng::RectTransform* rect = eng::CreateUiObject(name, parent);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  auto* t = rect->GetGameObject()->AddComponent<eng::Text>();
+  t->SetText(text);
+  t->SetFontSize(fontSize);
+  t->SetAlignment(eng::TextAnchor::MiddleCenter);
+  return t;
+}
+
+// A button with an image and, when `label` is not empty, a centred text child "Text".
+inline eng::Button* Button(eng::Transform* parent, const std::string& name, const std::string& label,
+                           glm::vec2 position, glm::vec2 size,
+                           glm::vec4 colour = {0.25f, 0.55f, 0.9f, 1.0f}) {
+  eng::RectTransform* rect = eng::CreateUiObject(name, parent);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  auto* image = rect->GetGameObject()->AddComponent<eng::Image>();
+  image->SetColor(colour);
+  image->SetRaycastTarget(true);
+  auto* button = rect->GetGameObject()->AddComponent<eng::Button>();
+  if (!label.empty()) Label(rect->GetGameObject()->GetTransform(), "Text", label, 48, glm::vec2(0.0f), size);
+  return button;
+}
+
+}  // namespace ScreenBuild
