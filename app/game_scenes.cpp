@@ -1,17 +1,45 @@
 #include "app/game_scenes.h"
 
+#include "core/startup/game_process.h"
+#include "platform/app/application.h"
 #include "platform/backends/desktop_backend.h"
+#include "platform/log/log.h"
+#include "platform/scene/engine.h"
+#include "scenes/loading/loading_scene_builder.h"
+#include "scenes/reset/reset_scene_builder.h"
+#ifdef DW_HAVE_HOUSE_SCENE
+#include "scenes/house/house_scene.h"
+#endif
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
-  // No scene is authored yet; the engine then runs over an empty scene.
-  (void)scenes;
+  RegisterLoadingScene(scenes);
+#ifdef DW_HAVE_HOUSE_SCENE
+  HouseScene::Register(scenes);
+#endif
+  // Scenes 2 (chores) and 3 (wood shop) are loaded over the house by their hosts once they exist.
+  RegisterResetScene(scenes);
 }
 
 eng::AppSetup GameAppSetup() {
   eng::AppSetup setup;
-  setup.registerScenes = RegisterGameScenes;
+  setup.registerScenes = [](eng::SceneManager& scenes) {
+    RegisterGameScenes(scenes);
+    if (eng::Engine* engine = eng::Engine::Current()) GameProcess::AttachToEngine(*engine);
+  };
   setup.makeWindowedBackend = [](const eng::AppOptions&) { return eng::CreateDesktopBackend(); };
   setup.writeScreenshot = eng::WriteDesktopScreenshot;
-  setup.firstScene = 0;
+  setup.firstScene = kLoadingSceneIndex;
   return setup;
+}
+
+int RunGame(const eng::AppOptions& options) {
+  if (options.help) return eng::RunApp(options, GameAppSetup());
+  if (!options.dataDir.empty()) eng::Application::SetDataPath(options.dataDir);
+  GameProcess::Options process;
+  process.dataDir = eng::Application::DataPath();
+  process.headless = options.headless;
+  GameProcess::Begin(process);
+  const int code = eng::RunApp(options, GameAppSetup());
+  GameProcess::End();
+  return code;
 }

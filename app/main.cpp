@@ -1,3 +1,3 @@
 #include "app/game_scenes.h"
 
-int main(int argc, char** argv) { return eng::RunApp(argc, argv, GameAppSetup()); }
+int main(int argc, char** argv) { return RunGame(eng::ParseAppOptions(argc, argv)); }

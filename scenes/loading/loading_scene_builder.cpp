@@ -1,0 +1,139 @@
+#include "scenes/loading/loading_scene_builder.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "core/game/game_values.h"
+#include "core/startup/game_loader.h"
+#include "core/startup/loading_scene.h"
+#include "core/startup/loading_screen.h"
+#include "core/util/dont_destroy_object.h"
+#include "house/data/home_definition.h"
+#include "platform/log/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_object.h"
+#include "services/ads/mediation_integration.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics_backends/vorn_kit_analytics.h"
+#include "services/attribution/attribution_integration.h"
+
+namespace {
+
+constexpr glm::vec4 kBackground{0.96f, 0.91f, 0.82f, 1.0f};
+constexpr glm::vec4 kBarBack{0.35f, 0.25f, 0.18f, 1.0f};
+constexpr glm::vec4 kBarFill{0.98f, 0.72f, 0.20f, 1.0f};
+constexpr glm::vec4 kInk{0.25f, 0.17f, 0.10f, 1.0f};
+
+eng::Text* AddText(const char* name, eng::Transform* parent, glm::vec2 position, glm::vec2 size,
+                   int fontSize) {
+  eng::RectTransform* rt = eng::CreateUiObject(name, parent);
+  rt->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), position, size);
+  auto* text = rt->GetGameObject()->AddComponent<eng::Text>();
+  text->SetFontSize(fontSize);
+  text->SetColor(kInk);
+  text->SetAlignment(eng::TextAnchor::MiddleCenter);
+  return text;
+}
+
+// The screen, the bar and the texts: one tree under the loading component, so that it survives the
+// house load with it and goes with it.
+LoadingScene* BuildLoadingCanvas() {
+  eng::GameObject* root = eng::CreateCanvas("LoadingScene", 100);
+  auto* loading = root->AddComponent<LoadingScene>();
+  eng::Transform* parent = root->GetTransform();
+
+  eng::RectTransform* background = eng::CreateUiObject("Background", parent);
+  eng::StretchToParent(background);
+  background->GetGameObject()->AddComponent<eng::Image>()->SetColor(kBackground);
+
+  AddText("Title", parent, glm::vec2(0.0f, 260.0f), glm::vec2(900.0f, 160.0f), 96)->SetText("Dwelvora");
+
+  eng::RectTransform* barBack = eng::CreateUiObject("ProgressBack", parent);
+  barBack->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f, -300.0f),
+               glm::vec2(760.0f, 56.0f));
+  barBack->GetGameObject()->AddComponent<eng::Image>()->SetColor(kBarBack);
+
+  eng::RectTransform* barFill = eng::CreateUiObject("Progress", barBack->GetTransform());
+  eng::StretchToParent(barFill, 6.0f);
+  auto* bar = barFill->GetGameObject()->AddComponent<eng::Image>();
+  bar->SetColor(kBarFill);
+  bar->SetType(eng::ImageType::Filled);
+  bar->SetFillMethod(eng::FillMethod::Horizontal);
+  bar->SetFillOrigin(0);
+  bar->SetFillAmount(0.0f);
+
+  eng::Text* percent = AddText("Text", parent, glm::vec2(0.0f, -380.0f), glm::vec2(400.0f, 80.0f), 48);
+  percent->SetText("0%");
+  eng::Text* debug = AddText("DebugText", parent, glm::vec2(0.0f, -860.0f), glm::vec2(900.0f, 60.0f), 32);
+  debug->SetEnabled(false);
+
+  loading->progress = bar;
+  loading->text = percent;
+  loading->debugText = debug;
+  return loading;
+}
+
+// The spinner overlay DisplayLoadingScreen makes.
+eng::Template SpinnerTemplate() {
+  return eng::Template(LoadingScreen::kTemplateName, [](eng::GameObject& root) {
+    auto* canvas = root.AddComponent<eng::Canvas>();
+    canvas->sortingOrder = 200;
+    eng::RectTransform* dim = eng::CreateUiObject("Dim", root.GetTransform());
+    eng::StretchToParent(dim);
+    dim->GetGameObject()->AddComponent<eng::Image>()->SetColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
+    eng::RectTransform* spinner = eng::CreateUiObject("Spinner", root.GetTransform());
+    spinner->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(140.0f));
+    auto* image = spinner->GetGameObject()->AddComponent<eng::Image>();
+    image->SetColor(kBarFill);
+    image->SetType(eng::ImageType::Filled);
+    image->SetFillMethod(eng::FillMethod::Radial360);
+    image->SetFillAmount(0.75f);
+    root.AddComponent<LoadingScreen>()->loaderImage = image;
+  });
+}
+
+}  // namespace
+
+void BuildLoadingScene(eng::Scene&) {
+  LoadingScene* loading = BuildLoadingCanvas();
+
+  auto* loader = eng::GameObject::Create("GameLoader")->AddComponent<GameLoader>();
+  loader->onGameReadyToStart += eng::Delegate<>(loading, &LoadingScene::StartGame);
+
+  auto* values = eng::GameObject::Create("GameValues")->AddComponent<GameValues>();
+  if (std::optional<HomeElement> home = HomeDefinition::Load()) {
+    values->_homeElements.push_back(std::move(*home));
+  } else {
+    eng::Log::Error("Loading scene: the home definition cannot be read; the house starts without homes");
+  }
+
+  eng::GameObject* ads = eng::GameObject::Create("AdsManager");
+  ads->AddComponent<MediationIntegration>();
+  ads->AddComponent<DontDestroyObject>();
+
+  // The hosts wake when the loading sequence activates them; they are roots, never children of the
+  // loading object, which goes at the end of loading while they stay for the whole run.
+  eng::GameObject* analytics = eng::GameObject::Create("analytics");
+  analytics->SetActive(false);
+  analytics->AddComponent<AnalyticsManager>();
+  analytics->AddComponent<VornKitAnalytics>();
+  analytics->AddComponent<DontDestroyObject>();
+
+  eng::GameObject* attribution = eng::GameObject::Create("attribution");
+  attribution->SetActive(false);
+  attribution->AddComponent<AttributionIntegration>();
+
+  loading->analytics = analytics;
+  loading->attribution = attribution;
+}
+
+void RegisterLoadingScene(eng::SceneManager& scenes) {
+  if (!eng::TemplateRegistry::Find(LoadingScreen::kTemplateName))
+    eng::TemplateRegistry::Register(SpinnerTemplate());
+  scenes.RegisterScene(kLoadingSceneIndex, std::string(kLoadingSceneName), BuildLoadingScene);
+}
