@@ -4,13 +4,18 @@
 // subscribe and hand over its settings whether or not the host is part of the build.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/event/event.h"
 
 namespace GameAbstractHandlerEvents {
 
-// The crafted piece of a finished level; its record belongs to the wood shop, the house only hands it on.
-struct WoodObjData;
+// The crafted piece of a finished level. The wood shop owns the record and extends it; the house only hands
+// it on to the placement.
+struct WoodObjData {
+  // Names the slot in the house the piece goes to.
+  std::string uniqueID;
+};
 
 // Raised by the host once its activity is in place over the house, and once its scene is gone.
 inline eng::Event<> OnSceneLoaded;
