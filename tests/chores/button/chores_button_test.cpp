@@ -81,12 +81,21 @@ TEST_F(ChoresButtonTest, CoolDownTable) {
 }
 
 TEST_F(ChoresButtonTest, NeverPlayedIsReadyOnceReleased) {
-  button->isTempOff = true;
-  button->UpdateTimer();
-  EXPECT_FALSE(button->isReadyToPlay);
-  button->isTempOff = false;
-  button->UpdateTimer();  // the stamp defaults to a year ago
-  EXPECT_TRUE(button->isReadyToPlay);
+  // Driven the way the HUD drives it: through the launch-button base it finds on the object.
+  LaunchButton* base = button->GetGameObject()->GetComponent<LaunchButton>();
+  ASSERT_EQ(base, button);
+  base->isTempOff = true;
+  base->UpdateTimer();
+  EXPECT_FALSE(base->isReadyToPlay);
+  base->isTempOff = false;
+  base->UpdateTimer();  // the stamp defaults to a year ago
+  EXPECT_TRUE(base->isReadyToPlay);
+  EXPECT_LT(base->GetRemainingTime().TotalSeconds(), 0.0);
+  PlayedSecondsAgo(0.0);
+  base->UpdateTimer();
+  base->UpdateTimerInstant();
+  EXPECT_FALSE(base->isReadyToPlay);
+  EXPECT_FLOAT_EQ(button->progressImage->GetFillAmount(), 0.0f);
 }
 
 TEST_F(ChoresButtonTest, HeldOffOrDisabledGreysWhateverTheClockSays) {
