@@ -1,0 +1,25 @@
+#include "ui/tutorial/hand_anim.h"
+
+#include "platform/tween/tweens.h"
+
+void HandAnim::OnEnable() {
+  StopCoroutine(loop_);
+  move_.Kill();
+  loop_ = StartCoroutine(Bob());
+}
+
+void HandAnim::OnDisable() {
+  StopCoroutine(loop_);
+  move_.Kill();
+}
+
+eng::Routine HandAnim::Bob() {
+  while (true) {
+    move_ = eng::Tweens::MoveLocalY(GetTransform(), kHeight, kStep);
+    co_await eng::WaitForSeconds(kStep);
+    co_await eng::WaitForSeconds(kStep);
+    move_ = eng::Tweens::MoveLocalY(GetTransform(), 0.0f, kStep);
+    co_await eng::WaitForSeconds(kStep);
+    co_await eng::WaitForSeconds(kStep);
+  }
+}
