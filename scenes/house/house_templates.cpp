@@ -74,9 +74,11 @@ eng::Template LockedRoomMarker() {
     auto* text = keys->AddComponent<eng::TextMesh>();
     // The key count is written by the house build.
     text->fontSize = 40;
-    text->characterSize = 0.02f;
+    text->characterSize = 0.12f;
     text->anchor = eng::TextAnchor::MiddleCenter;
     text->color = glm::vec4(0.2f, 0.15f, 0.05f, 1.0f);
+    // The text shader draws in the transparent queue, after the plate it sits on.
+    text->SetSharedMaterial(std::make_shared<eng::Material>("Text"));
 
     eng::GameObject* padlock = eng::GameObject::Create("Padlock", bg->GetTransform());
     padlock->GetTransform()->SetLocalPosition(glm::vec3(-0.6f, 0.0f, -0.15f));

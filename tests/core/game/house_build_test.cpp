@@ -213,3 +213,17 @@ TEST_F(HouseFixture, TheAuthoredHomeIsBuiltWhenNoLoadingSceneFilledTheList) {
   EXPECT_TRUE(log.Contains("the live home list was empty"));
   EXPECT_TRUE(Room(RoomID::Exterior).IsSelected);
 }
+
+TEST_F(HouseFixture, ASavedVersionOutsideTheCatalogueShowsTheFirstAndKeepsItsKey) {
+  HomeElement home = SmallHome();
+  Element& walls = *home.FindElement(ElementID::BedRoom_Wall);
+  walls.hasVersion = true;
+  walls.versionDatas.resize(2);
+  walls.versionDatas[0].sprite = eng::Sprite::Create("versions/first");
+  walls.versionDatas[1].sprite = eng::Sprite::Create("versions/second");
+  DataManager::SetInt("version_BedRoom_Wall", 9);
+  LoadAndStart({home});
+  EXPECT_EQ(Row(ElementID::BedRoom_Wall).data->ElementTexture->name, "versions/first");
+  EXPECT_TRUE(log.Contains("Saved version 9 of BedRoom_Wall"));
+  EXPECT_EQ(DataManager::GetInt("version_BedRoom_Wall", -1), 9);
+}
