@@ -7,6 +7,7 @@
 #include "core/startup/game_loader.h"
 #include "core/startup/loading_scene.h"
 #include "core/startup/loading_screen.h"
+#include "core/startup/log_viewer.h"
 #include "core/util/dont_destroy_object.h"
 #include "house/data/home_definition.h"
 #include "platform/log/log.h"
@@ -38,6 +39,24 @@ eng::Text* AddText(const char* name, eng::Transform* parent, glm::vec2 position,
   text->SetColor(kInk);
   text->SetAlignment(eng::TextAnchor::MiddleCenter);
   return text;
+}
+
+// The log of test builds, over everything and kept for the whole run.
+eng::Template LogViewerTemplate() {
+  return eng::Template("LogViewer", [](eng::GameObject& root) {
+    auto* canvas = root.AddComponent<eng::Canvas>();
+    canvas->sortingOrder = 300;
+    eng::RectTransform* area = eng::CreateUiObject("Lines", root.GetTransform());
+    area->Set(glm::vec2(0.0f, 1.0f), glm::vec2(1.0f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -20.0f),
+              glm::vec2(-40.0f, 700.0f));
+    auto* text = area->GetGameObject()->AddComponent<eng::Text>();
+    text->SetFontSize(22);
+    text->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 0.9f));
+    text->SetAlignment(eng::TextAnchor::UpperLeft);
+    text->SetRaycastTarget(false);
+    root.AddComponent<LogViewer>()->text = text;
+    root.AddComponent<DontDestroyObject>();
+  });
 }
 
 // The screen, the bar and the texts: one tree under the loading component, so that it survives the
@@ -73,6 +92,7 @@ LoadingScene* BuildLoadingCanvas() {
   debug->SetEnabled(false);
 
   loading->progress = bar;
+  loading->logViewerTemplate = LogViewerTemplate();
   loading->text = percent;
   loading->debugText = debug;
   return loading;

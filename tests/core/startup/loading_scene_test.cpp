@@ -66,7 +66,7 @@ TEST_F(StartupFixture, TheSequenceRunsOnceAndNotBeforeTheStartOfTheSceneHasFinis
   EXPECT_EQ(houseBuilds, 1);
 }
 
-TEST_F(StartupFixture, TheDebugLabelShowsOnlyInTestBuildsOrWithTheKitsDebugger) {
+TEST_F(StartupFixture, TheDebugLabelAndLogViewerShowOnlyInTestBuildsOrWithTheKitsDebugger) {
   for (bool debugger : {false, true}) {
     SCOPED_TRACE(debugger ? "debugger on" : "release");
     TearDown();
@@ -77,6 +77,7 @@ TEST_F(StartupFixture, TheDebugLabelShowsOnlyInTestBuildsOrWithTheKitsDebugger) 
     h.GetEngine().Scenes().LoadSceneNow(0);
     ASSERT_TRUE(h.RunUntil([this] { return loading->IsStartRoutineDone(); }));
     EXPECT_EQ(loading->debugText->IsEnabled(), debugger);
+    EXPECT_EQ(eng::FindObjectOfType<LogViewer>() != nullptr, debugger);
     if (debugger) {
       EXPECT_EQ(loading->debugText->GetText(), "Debug Build 4.5.6");
     }

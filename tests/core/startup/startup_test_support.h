@@ -15,6 +15,7 @@
 #include "core/game/game_values.h"
 #include "core/startup/game_loader.h"
 #include "core/startup/loading_scene.h"
+#include "core/startup/log_viewer.h"
 #include "platform/prefs/prefs.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "platform/scene/destroy.h"
@@ -116,6 +117,8 @@ class StartupFixture : public ::testing::Test {
         eng::CreateUiObject("Text", root->GetTransform())->GetGameObject()->AddComponent<eng::Text>();
     component->debugText =
         eng::CreateUiObject("DebugText", root->GetTransform())->GetGameObject()->AddComponent<eng::Text>();
+    component->logViewerTemplate =
+        eng::Template("LogViewer", [](eng::GameObject& viewer) { viewer.AddComponent<LogViewer>(); });
     loader = eng::GameObject::Create("GameLoader")->AddComponent<GameLoader>();
     loader->onGameReadyToStart += eng::Delegate<>(component, &LoadingScene::StartGame);
   }
