@@ -44,7 +44,7 @@ void ResetProcessState() {
   Constants::ResetToDefaults();
   RemoteConfigServiceUtility::ResetForTests();
   AnalyticsManager::ResetForTests();
-  GameLoader::ResetForTests();
+  GameLoader::Shutdown();
   AdsManager::instance.Reset();
   GameValues::finalHomeElements.clear();
 }

@@ -39,7 +39,7 @@ void GameLoader::OnGameStart() {
   h.kitSubscription = h.kit->OnInitialized().Subscribe([] { OnInitialized(); });
 }
 
-void GameLoader::ResetForTests() {
+void GameLoader::Shutdown() {
   DropHooks();
   sdkConfiguration.reset();
 }

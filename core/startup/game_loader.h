@@ -35,8 +35,8 @@ class GameLoader : public eng::Component {
   static bool CanShowGDPR();
   static void ShowGDPRForSettingScreen();
 
-  // Drops the subscriptions and the stored configuration (tests, process end).
-  static void ResetForTests();
+  // Drops the subscriptions and the stored configuration (at the end of the process).
+  static void Shutdown();
 
   void Start() override;
 

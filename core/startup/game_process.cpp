@@ -110,7 +110,7 @@ void GameProcess::AttachToEngine(eng::Engine& engine) {
 }
 
 void GameProcess::End() {
-  GameLoader::ResetForTests();
+  GameLoader::Shutdown();
   eng::PrefsStore& store = eng::Prefs::Current();
   if (store.IsPersistent()) store.Checkpoint();
   eng::Prefs::SetCurrent(nullptr);

@@ -67,7 +67,7 @@ inline void ResetProcessState() {
   Constants::ResetToDefaults();
   RemoteConfigServiceUtility::ResetForTests();
   AnalyticsManager::ResetForTests();
-  GameLoader::ResetForTests();
+  GameLoader::Shutdown();
   AdsManager::instance.Reset();
   GameValues::finalHomeElements.clear();
 }

@@ -50,7 +50,7 @@ class Chain : public ::testing::Test {
     Constants::ResetToDefaults();
     RemoteConfigServiceUtility::ResetForTests();
     AnalyticsManager::ResetForTests();
-    GameLoader::ResetForTests();
+    GameLoader::Shutdown();
     AdsManager::instance.Reset();
     GameValues::finalHomeElements.clear();
   }
