@@ -22,6 +22,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/chores/cleaning_templates.h"
 
 namespace ChoresScene {
 namespace {
@@ -251,6 +252,12 @@ void Build(eng::Scene& scene) {
   host->popupTemplate = RewardPopupTemplate();
   host->popupPrarent = popupParent->GetTransform();
   host->gameDatas.push_back({ChoresGameType::Chore_ChangeBulb, ChangeBulbTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_Refrigerator, FridgeTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_Washroom, WashroomTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_CarWash, CarWashTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_Sofa, SofaTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_Ironing, IroningTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_Carpet, CarpetTemplate(), {}});
 }
 
 void Register(eng::SceneManager& scenes) {

@@ -14,7 +14,7 @@ void Build(eng::Scene& scene);
 void Register(eng::SceneManager& scenes);
 
 // The chore templates and the reward popup, for the scene and for tests.
-eng::Template ChangeBulbTemplate();
+eng::Template ChangeBulbTemplate();  // the cleaning chores: cleaning_templates.h
 eng::Template RewardPopupTemplate();
 
 }  // namespace ChoresScene

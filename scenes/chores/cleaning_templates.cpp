@@ -1,0 +1,401 @@
+#include "scenes/chores/cleaning_templates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "chores/carpet/cam_carpet.h"
+#include "chores/carpet/carpet_system.h"
+#include "chores/carwash/car_spin.h"
+#include "chores/carwash/car_wash_system.h"
+#include "chores/dirt/add_color.h"
+#include "chores/fridge/fridge_system.h"
+#include "chores/ironing/ironing_system.h"
+#include "chores/sofa/sofa_clean_system.h"
+#include "chores/washroom/washroom_system.h"
+#include "platform/audio/audio_source.h"
+#include "platform/log/log.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/game_object.h"
+
+namespace ChoresScene {
+namespace {
+
+constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+eng::GameObject* MeshObject(std::string name, eng::Transform* parent, std::shared_ptr<eng::Mesh> mesh,
+                            glm::vec3 position = glm::vec3(0.0f), const char* shader = "Lit") {
+  eng::GameObject* o = eng::GameObject::Create(std::move(name), parent);
+  o->GetTransform()->SetLocalPosition(position);
+  o->AddComponent<eng::MeshFilter>()->SetSharedMesh(std::move(mesh));
+  o->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(std::make_shared<eng::Material>(shader));
+  return o;
+}
+
+// The painted-surface look: dirty colour where the mask is black, clean colour where it is white.
+void DirtLook(eng::GameObject* o, glm::vec4 dirtyColor, glm::vec4 cleanColor, const char* dirtyTex = "",
+              const char* cleanTex = "") {
+  auto m = std::make_shared<eng::Material>("VertexColorBlend");
+  m->SetColor("_ColorA", dirtyColor);
+  m->SetColor("_ColorB", cleanColor);
+  if (*dirtyTex) m->SetTexture("_TexA", dirtyTex);
+  if (*cleanTex) m->SetTexture("_TexB", cleanTex);
+  o->GetComponent<eng::MeshRenderer>()->SetSharedMaterial(m);
+}
+
+// A footprint box that travels with a brush; it is measured, never drawn.
+eng::Renderer* Footprint(const char* name, eng::Transform* parent, glm::vec3 size, glm::vec3 position = {}) {
+  eng::GameObject* o = MeshObject(name, parent, eng::MakeBox(size), position);
+  auto* r = o->GetComponent<eng::MeshRenderer>();
+  r->SetEnabled(false);
+  return r;
+}
+
+// Extra vertices at one point with no triangles: the parts of a model no brush can reach.
+std::shared_ptr<eng::Mesh> WithHiddenVertices(std::shared_ptr<eng::Mesh> mesh, int count, glm::vec3 at) {
+  std::vector<glm::vec3> v = mesh->GetVertices();
+  std::vector<glm::vec3> n = mesh->GetNormals();
+  std::vector<glm::vec2> uv = mesh->GetUVs();
+  std::vector<glm::vec4> c = mesh->GetColors();
+  for (int i = 0; i < count; ++i) {
+    v.push_back(at);
+    n.push_back({0.0f, 1.0f, 0.0f});
+    uv.push_back({0.0f, 0.0f});
+    c.push_back(kBlack);
+  }
+  mesh->SetVertices(std::move(v));
+  mesh->SetNormals(std::move(n));
+  mesh->SetUVs(std::move(uv));
+  mesh->SetColors(std::move(c));
+  return mesh;
+}
+
+eng::Camera* ChoreCamera(eng::Transform* parent, glm::vec3 position, glm::vec3 euler, bool orthographic,
+                         float sizeOrFov) {
+  eng::GameObject* o = eng::GameObject::Create("ChoreCamera", parent);
+  o->SetTag("MainCamera");
+  o->GetTransform()->SetLocalPosition(position);
+  o->GetTransform()->SetLocalEulerAngles(euler);
+  auto* cam = o->AddComponent<eng::Camera>();
+  cam->orthographic = orthographic;
+  if (orthographic) {
+    cam->orthographicSize = sizeOrFov;
+  } else {
+    cam->fieldOfView = sizeOrFov;
+  }
+  cam->nearClipPlane = 0.1f;
+  cam->farClipPlane = 100.0f;
+  cam->depth = 1.0f;
+  cam->backgroundColor = {0.59607846f, 0.9372549f, 0.84705883f, 1.0f};
+  eng::GameObject* l = eng::GameObject::Create("ChoreLight", parent);
+  l->GetTransform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+  l->AddComponent<eng::Light>();
+  return cam;
+}
+
+eng::ParticleSystem* Particles(const char* name, eng::Transform* parent, glm::vec4 color) {
+  eng::GameObject* o = eng::GameObject::Create(name, parent);
+  auto* ps = o->AddComponent<eng::ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->startLifetime = 0.6f;
+  ps->startSpeed = 1.0f;
+  ps->startSize = 0.08f;
+  ps->startColor = color;
+  ps->emissionRate = 30.0f;
+  ps->shapeRadius = 0.1f;
+  return ps;
+}
+
+eng::GameObject* View(eng::Transform* parent) {
+  eng::GameObject* view = eng::GameObject::Create("View", parent);
+  view->SetActive(false);
+  return view;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- fridge
+
+eng::Template FridgeTemplate() {
+  return eng::Template("FridgeSystem", [](eng::GameObject& root) {
+    auto* game = root.AddComponent<FridgeSystem>();
+    game->MyTask = CHORES_TASK::REFRIGERATOR_CLEAN;
+    game->IsDefaultLoopTutorialActive = true;
+    eng::Transform* t = root.GetTransform();
+    game->myCam = ChoreCamera(t, {0.0f, 1.6f, -4.0f}, {0.0f, 0.0f, 0.0f}, false, 60.0f);
+    eng::GameObject* view = View(t);
+
+    // The door: a front grid of 61 x 41 vertices, plus the 11000 of the inner shell behind it.
+    auto door = WithHiddenVertices(eng::MakePlane({1.8f, 3.2f}, {60, 40}, kBlack), FridgeSystem::kMargin,
+                                   {0.0f, -0.4f, 0.0f});
+    eng::GameObject* fridge = MeshObject("Fridge", t, door, {0.0f, 1.6f, -0.5f});
+    fridge->GetTransform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    DirtLook(fridge, {0.45f, 0.42f, 0.3f, 1.0f}, {0.95f, 0.97f, 1.0f, 1.0f});
+    fridge->AddComponent<addColor>();
+    auto* front = fridge->AddComponent<eng::BoxCollider>();
+    front->size = {1.8f, 0.02f, 3.2f};
+    MeshObject("Body", t, eng::MakeBox({1.8f, 3.2f, 1.0f}, glm::ivec3(1), {0.8f, 0.82f, 0.85f, 1.0f}),
+               {0.0f, 1.6f, 0.02f});
+
+    eng::GameObject* spider = MeshObject("Spider", t, eng::MakeSphere(0.08f, 10, 8, {0.1f, 0.1f, 0.1f, 1.0f}),
+                                         {0.5f, 2.6f, -0.56f});
+    spider->AddComponent<eng::SphereCollider>()->radius = 0.08f;
+    eng::GameObject* magnet =
+        MeshObject("Magnet", t, eng::MakeBox({0.2f, 0.2f, 0.06f}, glm::ivec3(1), {0.9f, 0.2f, 0.25f, 1.0f}),
+                   {-0.5f, 1.0f, -0.58f});
+    magnet->SetTag("Intractable");
+    magnet->AddComponent<eng::BoxCollider>()->size = {0.2f, 0.2f, 0.06f};
+    auto* body = magnet->AddComponent<eng::Rigidbody>();
+    body->SetUseGravity(false);
+    body->drag = 6.0f;
+
+    eng::GameObject* brush =
+        MeshObject("Brush", t, eng::MakeBox({0.3f, 0.12f, 0.3f}, glm::ivec3(1), {0.3f, 0.55f, 0.95f, 1.0f}),
+                   {0.0f, 0.3f, -0.9f});
+    game->brush = brush->GetTransform();
+    game->detect = Footprint("Detector", t, {0.32f, 0.32f, 0.4f}, {0.0f, 0.3f, -0.9f});
+    game->mf = fridge->GetComponent<eng::MeshFilter>();
+    game->view = view;
+    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+  });
+}
+
+// ---------------------------------------------------------------- washroom
+
+namespace {
+
+// A tiled wall authored dirty; `tiles` x `tiles` cells over 4 x 4 units facing the camera.
+eng::Template WashroomWall(int index, int tiles, glm::vec4 clean, bool towel) {
+  return eng::Template("Washroom" + std::to_string(index), [=](eng::GameObject& root) {
+    root.GetTransform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    root.AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::MakePlane({4.0f, 4.0f}, {tiles, tiles}, kBlack));
+    root.AddComponent<eng::MeshRenderer>();
+    DirtLook(&root, {0.42f, 0.38f, 0.28f, 1.0f}, clean);
+    root.AddComponent<eng::BoxCollider>()->size = {4.0f, 0.2f, 4.0f};
+    if (towel) {
+      eng::GameObject* t = MeshObject(
+          "Towel", root.GetTransform(),
+          eng::MakeBox({0.6f, 0.05f, 0.9f}, glm::ivec3(1), {0.9f, 0.5f, 0.2f, 1.0f}), {1.2f, 0.3f, 1.2f});
+      t->SetTag("Intractable");
+      t->AddComponent<eng::BoxCollider>()->size = {0.6f, 0.05f, 0.9f};
+    }
+  });
+}
+
+}  // namespace
+
+eng::Template WashroomTemplate() {
+  return eng::Template("WashroomSystem", [](eng::GameObject& root) {
+    auto* game = root.AddComponent<WashroomSystem>();
+    game->MyTask = CHORES_TASK::WASHROOM_CLEANING;
+    eng::Transform* t = root.GetTransform();
+    game->cam = ChoreCamera(t, {0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}, true, 4.0f);
+    game->view = View(t);
+    eng::GameObject* level = eng::GameObject::Create("LevelP", t);
+    level->GetTransform()->SetLocalPosition({0.0f, -1.0f, 0.0f});
+    game->levelP = level->GetTransform();
+    // Each wall has more vertices than its margin (120, and 340 for the third).
+    game->washroomTemplates = {WashroomWall(0, 24, {0.85f, 0.95f, 1.0f, 1.0f}, true),
+                               WashroomWall(1, 26, {0.95f, 0.95f, 0.9f, 1.0f}, false),
+                               WashroomWall(2, 30, {0.9f, 1.0f, 0.92f, 1.0f}, false)};
+    eng::GameObject* handle =
+        MeshObject("BrushHandle", t, eng::MakeCylinder(0.05f, 1.0f, 8, 1, true, {0.6f, 0.4f, 0.2f, 1.0f}),
+                   WashroomSystem::kRestPoint);
+    game->brushHandle = handle->GetTransform();
+    eng::GameObject* head =
+        MeshObject("BrushHead", t, eng::MakeBox({0.4f, 0.4f, 0.4f}, glm::ivec3(1), {0.3f, 0.6f, 0.95f, 1.0f}),
+                   WashroomSystem::kRestPoint);
+    game->brush = head->GetComponent<eng::MeshRenderer>();
+    game->shines = Particles("Shines", t, {1.0f, 1.0f, 0.8f, 1.0f});
+    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+  });
+}
+
+// ---------------------------------------------------------------- car wash
+
+eng::Template CarWashTemplate() {
+  return eng::Template("CarWashSystem", [](eng::GameObject& root) {
+    auto* game = root.AddComponent<CarWashSystem>();
+    game->MyTask = CHORES_TASK::CAR_WASHING;
+    eng::Transform* t = root.GetTransform();
+    game->DefaultCamFOV = 50.0f;
+    game->FinalCamFOV = 40.0f;
+    game->myCam = ChoreCamera(t, {0.0f, 2.6f, -4.6f}, {28.0f, 0.0f, 0.0f}, false, game->DefaultCamFOV);
+    game->view = View(t);
+
+    // The body: a subdivided box whose underside, with the hidden chassis, makes up the 2050
+    // vertices no sponge reaches.
+    auto body = eng::MakeBox({2.4f, 0.8f, 1.2f}, {24, 8, 12}, kBlack);
+    const int underside = 25 * 13;
+    body = WithHiddenVertices(body, CarWashSystem::kMargin - underside, {0.0f, -0.35f, 0.0f});
+    eng::GameObject* car = MeshObject("Car", t, body, {0.0f, 0.4f, 0.0f});
+    DirtLook(car, {0.5f, 0.4f, 0.3f, 1.0f}, {0.95f, 0.2f, 0.2f, 1.0f}, "car_mud", "car_paint");
+    car->AddComponent<addColor>();
+    car->AddComponent<eng::BoxCollider>()->size = {2.4f, 0.8f, 1.2f};
+    auto* spin = car->AddComponent<CarSpin>();
+    spin->degreesPerSecond = 20.0f;
+    spin->SetEnabled(false);
+    game->myCarRotationScript = spin;
+    game->car = car->GetComponent<eng::MeshFilter>();
+    game->dirty = {"car_mud", "car_dust"};
+    game->clean = {"car_paint", "car_shine"};
+
+    game->detect = Footprint("Detector", t, {0.45f, 0.45f, 0.45f}, {0.0f, 1.4f, -1.4f});
+    eng::GameObject* sponge =
+        MeshObject("Sponge", t, eng::MakeBox({0.35f, 0.15f, 0.25f}, glm::ivec3(1), {1.0f, 0.85f, 0.3f, 1.0f}),
+                   {0.0f, 1.4f, -1.4f});
+    game->brush = sponge->GetTransform();
+    game->myFoam = Particles("Foam", sponge->GetTransform(), {1.0f, 1.0f, 1.0f, 0.9f});
+    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+  });
+}
+
+// ---------------------------------------------------------------- sofa
+
+namespace {
+
+eng::Template RoundSofa() {
+  return eng::Template("Sofa", [](eng::GameObject& root) {
+    // A round pouf: a capless drum, so every vertex of the mask turns past the vacuum.
+    root.AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::MakeCylinder(0.8f, 0.8f, 32, 8, false, kBlack));
+    root.AddComponent<eng::MeshRenderer>();
+    DirtLook(&root, {0.4f, 0.33f, 0.25f, 1.0f}, {0.35f, 0.5f, 0.85f, 1.0f});
+    root.AddComponent<eng::MeshCollider>();
+    const float angles[] = {0.0f, 75.0f, 150.0f, 220.0f, 290.0f};
+    const float heights[] = {0.15f, -0.2f, 0.05f, 0.25f, -0.1f};
+    for (int i = 0; i < 5; ++i) {
+      const float a = glm::radians(angles[i]);
+      eng::GameObject* hair =
+          MeshObject("Hair" + std::to_string(i + 1), root.GetTransform(),
+                     eng::MakeBox({0.12f, 0.04f, 0.03f}, glm::ivec3(1), {0.1f, 0.08f, 0.05f, 1.0f}),
+                     {0.82f * std::sin(a), heights[i], -0.82f * std::cos(a)});
+      hair->AddComponent<eng::BoxCollider>()->size = {0.14f, 0.08f, 0.06f};
+    }
+  });
+}
+
+}  // namespace
+
+eng::Template SofaTemplate() {
+  return eng::Template("SofaCleanSystem", [](eng::GameObject& root) {
+    auto* game = root.AddComponent<SofaCleanSystem>();
+    game->MyTask = CHORES_TASK::SOFA_CAM;
+    eng::Transform* t = root.GetTransform();
+    game->cam = ChoreCamera(t, {0.0f, 1.6f, -4.0f}, {15.0f, 0.0f, 0.0f}, false, 50.0f);
+    game->view = View(t);
+    eng::GameObject* floor = eng::GameObject::Create("Floor", t);
+    floor->SetTag("sofafloor");
+    floor->GetTransform()->SetLocalPosition({0.0f, -0.05f, 0.0f});
+    floor->AddComponent<eng::BoxCollider>()->size = {10.0f, 0.1f, 10.0f};
+    eng::GameObject* wall = eng::GameObject::Create("Wall", t);
+    wall->SetTag("wall");
+    wall->GetTransform()->SetLocalPosition({0.0f, 2.0f, 3.0f});
+    wall->AddComponent<eng::BoxCollider>()->size = {10.0f, 4.0f, 0.1f};
+    eng::GameObject* sofaP = eng::GameObject::Create("SofaP", t);
+    sofaP->GetTransform()->SetLocalPosition({0.0f, 0.8f, 0.0f});
+    game->sofaP = sofaP->GetTransform();
+    game->sofas = {RoundSofa()};
+
+    eng::GameObject* cleaner = MeshObject(
+        "Cleaner", t, eng::MakeCylinder(0.08f, 0.5f, 10, 1, true, {0.85f, 0.2f, 0.3f, 1.0f}), game->defpos);
+    cleaner->GetTransform()->SetLocalEulerAngles(game->defRot);
+    game->Cleaner = cleaner->GetTransform();
+    game->detector = Footprint("Detector", cleaner->GetTransform(), {0.4f, 0.4f, 0.4f}, {0.0f, -0.35f, 0.0f});
+    game->shines = Particles("Shines", t, {1.0f, 1.0f, 0.8f, 1.0f});
+    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+  });
+}
+
+// ---------------------------------------------------------------- ironing
+
+namespace {
+
+eng::Template Cloth() {
+  return eng::Template("Cloth", [](eng::GameObject& root) {
+    root.GetTransform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    root.AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::MakePlane({3.0f, 3.0f}, {24, 24}, kBlack));
+    root.AddComponent<eng::MeshRenderer>();
+    DirtLook(&root, {0.55f, 0.5f, 0.6f, 1.0f}, {0.75f, 0.85f, 1.0f, 1.0f});
+  });
+}
+
+}  // namespace
+
+eng::Template IroningTemplate() {
+  return eng::Template("IroningSystem", [](eng::GameObject& root) {
+    auto* game = root.AddComponent<IroningSystem>();
+    game->MyTask = CHORES_TASK::IRONING;
+    eng::Transform* t = root.GetTransform();
+    game->cam = ChoreCamera(t, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true, 3.2f);
+    game->view = View(t);
+    eng::GameObject* level = eng::GameObject::Create("LevelP", t);
+    level->GetTransform()->SetLocalPosition({0.0f, 0.0f, 9.05f});
+    game->levelP = level->GetTransform();
+    game->Allcloths = {Cloth()};
+    game->boundry = Footprint("Boundry", t, {3.0f, 3.0f, 0.5f}, {0.0f, 0.0f, 9.0f});
+
+    eng::GameObject* quad = eng::GameObject::Create("Quad", t);
+    quad->GetTransform()->SetLocalPosition({0.0f, -1.5f, IroningSystem::kIronDepth});
+    game->quad = quad->GetTransform();
+    eng::GameObject* ironParent = eng::GameObject::Create("IronParent", quad->GetTransform());
+    game->tr_IronParent = ironParent->GetTransform();
+    MeshObject("Iron", ironParent->GetTransform(),
+               eng::MakeBox({0.45f, 0.7f, 0.2f}, glm::ivec3(1), {0.3f, 0.55f, 0.95f, 1.0f}),
+               {0.0f, 0.0f, -0.15f});
+    game->spr = Footprint("IronFootprint", quad->GetTransform(), {0.45f, 0.45f, 0.6f});
+    game->steam = Particles("Steam", quad->GetTransform(), {1.0f, 1.0f, 1.0f, 0.6f});
+    game->shines = Particles("Shines", t, {1.0f, 1.0f, 0.8f, 1.0f});
+    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+  });
+}
+
+// ---------------------------------------------------------------- carpet
+
+namespace {
+
+eng::Template Carpet() {
+  return eng::Template("Carpet", [](eng::GameObject& root) {
+    root.GetTransform()->SetLocalPosition({0.0f, CarpetSystem::kBrushHeight, 0.0f});
+    root.AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::MakePlane({3.0f, 3.0f}, {30, 30}, kBlack));
+    root.AddComponent<eng::MeshRenderer>();
+    DirtLook(&root, {0.4f, 0.32f, 0.22f, 1.0f}, {0.85f, 0.3f, 0.35f, 1.0f});
+  });
+}
+
+}  // namespace
+
+eng::Template CarpetTemplate() {
+  return eng::Template("CarpetSystem", [](eng::GameObject& root) {
+    auto* game = root.AddComponent<CarpetSystem>();
+    game->MyTask = CHORES_TASK::CARPET_CLEANING;
+    eng::Transform* t = root.GetTransform();
+    eng::Camera* cam = ChoreCamera(t, {0.0f, 10.0f, -2.0f}, {90.0f, 0.0f, 0.0f}, true, camCarpet::kStartSize);
+    game->cam = cam;
+    game->view = View(t);
+    game->levelP = t;
+    game->AllCarpets = {Carpet()};
+    eng::GameObject* brush =
+        MeshObject("Brush", t, eng::MakeBox({0.4f, 0.2f, 0.4f}, glm::ivec3(1), {0.3f, 0.55f, 0.95f, 1.0f}),
+                   {0.0f, CarpetSystem::kBrushHeight, -2.0f});
+    game->spr = brush->GetComponent<eng::MeshRenderer>();
+    auto* follow = brush->AddComponent<camCarpet>();
+    follow->cam = cam;
+    follow->myRend = brush->GetComponent<eng::MeshRenderer>();
+    game->shines = Particles("Shines", t, {1.0f, 1.0f, 0.8f, 1.0f});
+    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+  });
+}
+
+}  // namespace ChoresScene
