@@ -1,12 +1,12 @@
 // From process start to the house scene active, headless, frames run as fast as they compute, over
 // a data folder that a first start (outside the measurement) has set up, as on every later start.
-// The time splits into the chain's own work and the
-// frames it waits on purpose (frame counts, the services' simulated delays, the asynchronous load):
-// a waiting frame only polls, so a frame costing no more than twice the median frame of the chain
-// counts as waiting, every other frame and the process start-up as the chain's own work. The house
-// scene is also built alone in the same run, from the state loading leaves behind.
-// Budget: the chain's own work costs at most 2x building the house scene alone. The process start
-// opens the saved game, whose disk syncs vary with the machine; it is reported on its own as well.
+// The time splits into the chain's own work and the frames it waits on purpose (frame counts, the
+// services' simulated delays, the asynchronous load, the worker thread's answer): a waiting frame only polls,
+// so a frame costing no more than twice the median frame of the chain counts as waiting, every other frame
+// and the process start-up as the chain's own work. The house scene is also built alone in the same run, from
+// the state loading leaves behind. Budget: the chain's own work costs at most 2x building the house scene
+// alone. The process start opens the saved game, whose disk syncs vary with the machine; it is reported on
+// its own as well.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
