@@ -232,7 +232,7 @@ eng::Template CarWashTemplate() {
     eng::Transform* t = root.GetTransform();
     game->DefaultCamFOV = 50.0f;
     game->FinalCamFOV = 40.0f;
-    game->myCam = ChoreCamera(t, {0.0f, 2.6f, -4.6f}, {28.0f, 0.0f, 0.0f}, false, game->DefaultCamFOV);
+    game->myCam = ChoreCamera(t, {0.0f, 3.2f, -6.0f}, {25.0f, 0.0f, 0.0f}, false, game->DefaultCamFOV);
     game->view = View(t);
 
     // The body: a subdivided box whose underside, with the hidden chassis, makes up the 2050

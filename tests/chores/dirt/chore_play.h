@@ -21,7 +21,7 @@
 template <class Game>
 class ChorePlay {
  public:
-  explicit ChorePlay(ChoresGameType type) {
+  explicit ChorePlay(ChoresGameType type, std::uint32_t seed = 12345) : h(Options(seed)) {
     eng::Prefs::SetCurrent(nullptr);
     ChoresHostHooks::Current() = {};
     ChoresHostHooks::Current().playHaptic = [this](int) { ++haptics; };
@@ -34,6 +34,12 @@ class ChorePlay {
     h.RunUntil([&] { return (host = ChoresGameHandler::Live()) && host->game; }, 30);
     if (host) game = dynamic_cast<Game*>(host->game.Get());
     h.RunFrames(1);
+  }
+
+  static eng::test::HarnessOptions Options(std::uint32_t seed) {
+    eng::test::HarnessOptions o;
+    o.randomSeed = seed;
+    return o;
   }
 
   bool Ready() const { return host && game; }
