@@ -6,6 +6,7 @@
 
 #include "chores/dirt/dirt_mask.h"
 #include "platform/input/input.h"
+#include "platform/log/log.h"
 #include "platform/render/math_util.h"
 #include "platform/scene/destroy.h"
 #include "platform/time/random.h"
@@ -93,6 +94,10 @@ void SofaCleanSystem::Initialize() {
   if (view) view->SetActive(true);
   HairCountDone = 0;
   HairCountMax = spawned_ ? CountHairs(*spawned_) : 0;
+  if (spawned_) {
+    for (const std::string& name : UnpickableHairs(*spawned_))
+      eng::Log::Error("{0}: \"{1}\" counts as a hair but cannot be picked up", GetName(), name);
+  }
 }
 
 void SofaCleanSystem::EndGame() {
