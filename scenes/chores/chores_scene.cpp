@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/chores/cleaning_templates.h"
+#include "scenes/chores/pairs_sandwich_templates.h"
 
 namespace ChoresScene {
 namespace {
@@ -258,6 +259,8 @@ void Build(eng::Scene& scene) {
   host->gameDatas.push_back({ChoresGameType::Chore_Sofa, SofaTemplate(), {}});
   host->gameDatas.push_back({ChoresGameType::Chore_Ironing, IroningTemplate(), {}});
   host->gameDatas.push_back({ChoresGameType::Chore_Carpet, CarpetTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_MatchSocks, MatchSocksTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_Sandwich, SandwichTemplate(), {}});
 }
 
 void Register(eng::SceneManager& scenes) {
