@@ -21,6 +21,7 @@
 #include "ui/popups/popup_templates.h"
 #include "ui/screens/dummyfade.h"
 #include "woodshop/host/game_abstract_handler.h"
+#include "woodshop/lathe/lathe_templates.h"
 #include "woodshop/screens/my_game_over_screen.h"
 #include "woodshop/screens/my_gameplay_screen.h"
 #include "woodshop/screens/my_level_completed_screen.h"
@@ -253,6 +254,8 @@ void Build(eng::Scene& scene) {
   host->jigsawSprite = eng::Sprite::Create("icon_jigsaw");
   host->latheSprite = eng::Sprite::Create("icon_lathe");
   host->varnishSprite = eng::Sprite::Create("icon_varnish");
+  LatheTemplates::Register();
+  host->latheTemplate = LatheTemplates::Controller();
   // The activities' controller templates (screwinTemplate ... varnishTemplate) are set here as each
   // activity kind joins the game; a step whose kind has none logs and leaves only the back button.
 }

@@ -1,0 +1,32 @@
+#pragma once
+// The lathe's authored pieces, built in code. One frame for all: the lathe axis is the model's local
+// y, rings are 0.032 apart along it starting at the model's origin, and the tool comes in from +x.
+//
+//   LatheTemplates::Register();                       // the shipped step models ("StoolLeg")
+//   host->latheTemplate = LatheTemplates::Controller();
+//
+// Model(name, radii) authors a step model from the finished profile: one target radius per ring
+// (each below the stock's radius, 0.25 x the piece's cylinder size). Its markers are placed
+// analytically where the editor tool would find them by ray casts: a section marker of scale
+// (0.5 s, 0.01, 0.5 s) and an over-cut marker of (0.25 s, 0.01, 0.25 s) per ring, s = radius / 0.25.
+#include <string>
+#include <vector>
+
+#include "platform/scene/object_template.h"
+
+namespace LatheTemplates {
+
+inline constexpr float kRingSpacing = 0.032f;
+inline constexpr float kStockRadius = 0.25f;
+inline constexpr int kRingCount = 12;
+// Where the stock and the piece stand under the run's root.
+inline constexpr float kBaseHeight = 0.25f;
+
+eng::Template Controller();
+eng::Template Machine();
+eng::Template Stock(int rings = kRingCount);
+eng::Template Model(std::string name, std::vector<float> radii, float cylinderScale = 1.0f);
+// The shipped step models, added to the template registry once.
+void Register();
+
+}  // namespace LatheTemplates
