@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "chores/host/chores_host_hooks.h"
 #include "core/config/config_manager.h"
 #include "core/data/data_manager.h"
 #include "core/game/game_values.h"
@@ -101,6 +102,7 @@ void GameManager::Start() {
   PopupExtensions::SetButtonClickedSound([] {
     if (GameManager* gm = GameManager::Instance()) gm->PlayButtonClickedSound();
   });
+  InstallChoresHostHooks();
 
   UpdateBGSound();
   gameData->SetCurrentSelectedRoom(static_cast<int>(RoomID::BedRoom));
@@ -118,6 +120,41 @@ void GameManager::Start() {
     Invoke("InitAnimatedModels", 1.0f, [this] { InitAnimatedModels(); });
   }
   InitWoodObjForGame();
+}
+
+void GameManager::InstallChoresHostHooks() {
+  // The chores reach the house through these while it is loaded; each goes through the singleton so a
+  // chore that outlives the house falls back to the hooks' own defaults once they are cleared.
+  ChoresHostHooks& chores = ChoresHostHooks::Current();
+  chores.miniGamesConfig = [] {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->gameConfig ? gm->gameConfig->miniGamesConfig : GameConfigSystem::MiniGamesConfig{};
+  };
+  chores.displayAd = [](std::function<void(bool)> result) {
+    if (GameManager* gm = GameManager::Instance()) {
+      gm->DisplayAd(std::move(result));
+    } else if (result) {
+      result(false);
+    }
+  };
+  chores.playHaptic = [](int strength) {
+    if (GameManager* gm = GameManager::Instance())
+      gm->PlayHaptic(static_cast<HapticImpact>(std::clamp(strength, 0, 2)));
+  };
+  chores.playKeyCollectSound = [] {
+    if (GameManager* gm = GameManager::Instance()) gm->PlayKeyCollectSound();
+  };
+  chores.playButtonClickedSound = [] {
+    if (GameManager* gm = GameManager::Instance()) gm->PlayButtonClickedSound();
+  };
+  chores.showMessage = [](const std::string& message) { PopupExtensions::DisplayAutoDestroyPopup(message); };
+  chores.askYesNo = [](const std::string& question, std::function<void(bool)> answer) {
+    if (!PopupExtensions::DisplayAutoDestroyPopupYN(question, answer) && answer) answer(true);
+  };
+  chores.setPopupParent = [](eng::Transform* parent) {
+    GameManager* gm = GameManager::Instance();
+    PopupManager::UpdatePopupParent(parent ? parent : gm ? gm->popupCanvasParent.Get() : nullptr);
+  };
 }
 
 void GameManager::InitWoodObjForGame() {
@@ -591,6 +628,7 @@ void GameManager::OnDestroy() {
   PopupManager::ReleaseResources();
   BaseScreenManager::ReleaseResources();
   PopupExtensions::SetButtonClickedSound(nullptr);
+  ChoresHostHooks::Current() = ChoresHostHooks{};
   // The rows leave the per-frame list while this is still their host.
   controllers.clear();
   if (ElementRowHost::IsSet() && &ElementRowHost::Get() == static_cast<IElementRowHost*>(this)) {

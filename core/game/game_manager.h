@@ -291,6 +291,8 @@ class GameManager : public Singleton<GameManager>, public IElementRowHost {
   void BuildLockedRoomMarker(RoomElement& room, int j);
   void CheckRoomRequirements(RoomElement& room);
   void RemoveHostHandlers();
+  // The chores' calls into the house (config, advertisements, haptics, sounds, popups); cleared at the end.
+  void InstallChoresHostHooks();
   // The coordinator's own room selection (SelectRoom without the rooms module).
   void SelectRoomFallback(RoomElement& room);
   void AskToUnlockRoom(RoomElement& room);

@@ -3,12 +3,37 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
+#include "chores/button/chores_button.h"
+#include "core/config/constants.h"
 #include "core/data/game_data.h"
 #include "core/game/game_manager.h"
+#include "core/game/game_values.h"
+#include "core/game/on_mouse_down_select_room.h"
 #include "core/util/common_behaviour.h"
+#include "core/util/event_pass.h"
+#include "house/cameras/home_view_camera_rotation.h"
+#include "house/cameras/inner_view_direction.h"
+#include "house/cameras/scroll_camera.h"
+#include "house/catalog/catalog_options_template.h"
+#include "house/catalog/catalog_selection.h"
+#include "house/characters/animated_model_data_wrpapper.h"
+#include "house/characters/character_templates.h"
+#include "house/characters/nav_mesh_manager.h"
+#include "house/characters/waypoint_graph.h"
+#include "house/content/house_content.h"
+#include "house/content/house_layout.h"
+#include "house/gestures/gesture_sources.h"
+#include "house/gestures/pan_zoom.h"
+#include "house/gestures/pinch_zoom.h"
+#include "house/rooms/plane_grass_controller.h"
+#include "house/rooms/room_selection.h"
+#include "house/rooms/rooms_host.h"
+#include "house/rooms/rooms_templates.h"
 #include "house/rows/element_row_template.h"
+#include "house/views/room_view.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/world_pointer.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -16,24 +41,47 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/destroy.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/house/house_scene_links.h"
 #include "scenes/house/house_templates.h"
+#include "ui/bubbles/bubble_templates.h"
+#include "ui/bubbles/virus_manager.h"
+#include "ui/debugmenu/debug_menu.h"
+#include "ui/hud/bottom_button_layout.h"
+#include "ui/hud/gameplay_screen.h"
+#include "ui/hud/gameplay_screen_template.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/popups/popup_templates.h"
 #include "ui/screens/effect_screen.h"
 #include "ui/screens/screen_templates.h"
+#include "ui/settings/setting_screen.h"
+#include "ui/store/store_screen.h"
+#include "ui/timetravel/time_travel_hooks.h"
+#include "ui/timetravel/time_travel_templates.h"
+#include "ui/trivia/trivia_screen.h"
+#include "ui/trivia/trivia_templates.h"
+#include "ui/tutorial/tutorial_manager.h"
+#include "ui/tutorial/tutorial_templates.h"
 
 namespace {
 
-constexpr float kListHeight = 980.0f;
+// The list sits on the HUD's bottom bar and stops below the side bar and the characters panel.
+constexpr float kListHeight = 540.0f;
+constexpr float kBottomBarHeight = 230.0f;
+constexpr int kHouseCanvasSortingOrder = 5;
+constexpr int kScreensSortingOrder = 50;
+constexpr int kTutorialSortingOrder = 150;
 constexpr int kPopupSortingOrder = 100;
 constexpr int kNoticeSortingOrder = 200;
 
@@ -57,28 +105,11 @@ eng::AudioGenerator Tone(eng::Waveform wave, float from, float to, float seconds
   return g;
 }
 
-eng::Button* LabelledButton(const char* name, eng::Transform* parent, glm::vec2 position, const char* label) {
-  eng::RectTransform* rt = eng::CreateUiObject(name, parent);
-  rt->Set(glm::vec2(1.0f), glm::vec2(1.0f), glm::vec2(1.0f), position, glm::vec2(240.0f, 120.0f));
-  auto* image = rt->GetGameObject()->AddComponent<eng::Image>();
-  image->SetSprite(eng::Sprite::Create("ui/button"));
-  image->SetColor(glm::vec4(0.2f, 0.45f, 0.8f, 1.0f));
-  auto* button = rt->GetGameObject()->AddComponent<eng::Button>();
-  eng::RectTransform* textRect = eng::CreateUiObject("Text", rt->GetTransform());
-  eng::StretchToParent(textRect);
-  auto* text = textRect->GetGameObject()->AddComponent<eng::Text>();
-  text->SetText(label);
-  text->SetFontSize(40);
-  text->SetAlignment(eng::TextAnchor::MiddleCenter);
-  text->SetRaycastTarget(false);
-  return button;
-}
-
 // The element-list panel: a scroll view over the bottom of the screen whose viewport holds the template
 // list content (inactive; every room gets a copy of it).
 eng::GameObject* ElementList(eng::Transform* canvas, eng::GameObject*& templateContent) {
   eng::RectTransform* panel = eng::CreateUiObject("ElementList", canvas);
-  panel->Set(glm::vec2(0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(0.5f, 0.0f), glm::vec2(0.0f),
+  panel->Set(glm::vec2(0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, kBottomBarHeight),
              glm::vec2(0.0f, kListHeight));
   auto* back = panel->GetGameObject()->AddComponent<eng::Image>();
   back->SetColor(glm::vec4(0.93f, 0.95f, 0.98f, 0.95f));
@@ -100,27 +131,206 @@ eng::GameObject* ElementList(eng::Transform* canvas, eng::GameObject*& templateC
 
 }  // namespace
 
+namespace {
+
+// The waypoint network of the characters: every room's character points joined within the room, and a
+// doorway waypoint on the shared wall of each pair of interior rooms that stand side by side on the grid.
+std::shared_ptr<const WaypointGraph> AuthorWaypoints(const std::vector<RoomView*>& rooms) {
+  auto graph = std::make_shared<WaypointGraph>();
+  std::vector<std::vector<int>> members(rooms.size());
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    for (const glm::vec3& p : rooms[i]->NavMeshPoints()) members[i].push_back(graph->AddPoint(p));
+  }
+  const float step = 2.0f * HouseLayout::kRoomHalf;
+  for (std::size_t a = 0; a < rooms.size(); ++a) {
+    if (rooms[a]->roomID == RoomID::Exterior) continue;
+    for (std::size_t b = a + 1; b < rooms.size(); ++b) {
+      if (rooms[b]->roomID == RoomID::Exterior) continue;
+      const glm::vec3 pa = rooms[a]->GetTransform()->GetPosition();
+      const glm::vec3 pb = rooms[b]->GetTransform()->GetPosition();
+      const glm::vec3 d = glm::abs(pb - pa);
+      const bool besideX = std::abs(d.x - step) < 0.01f && d.z < 0.01f;
+      const bool besideZ = std::abs(d.z - step) < 0.01f && d.x < 0.01f;
+      if (!besideX && !besideZ) continue;
+      const int door = graph->AddPoint((pa + pb) * 0.5f);
+      members[a].push_back(door);
+      members[b].push_back(door);
+    }
+  }
+  for (const std::vector<int>& room : members) graph->ConnectAll(room);
+  return graph;
+}
+
+std::vector<RoomView*> RoomViewsUnder(eng::GameObject* house) {
+  std::vector<RoomView*> rooms;
+  if (house) {
+    for (RoomView* view : house->GetComponentsInChildren<RoomView>(true)) rooms.push_back(view);
+  }
+  return rooms;
+}
+
+// The characters: their kinds with the saved unlocks, the manager that walks them, and the HUD's panel of
+// kinds still to unlock.
+void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<RoomView*>& rooms) {
+  eng::GameObject* object = eng::GameObject::Create("AnimatedModels");
+  auto* kinds = object->AddComponent<AnimatedModelDataWrpapper>();
+  auto* walker = object->AddComponent<NavMeshManager>();
+  CharacterTemplates::FillDefinitions(*kinds);
+  walker->animatedModelDataWrpapper = kinds;
+  walker->graph = AuthorWaypoints(rooms);
+
+  eng::Ref<NavMeshManager> m(walker);
+  eng::Ref<AnimatedModelDataWrpapper> w(kinds);
+  eng::Ref<GameManager> self(&gm);
+  gm.hooks.initAnimatedModels = [m] {
+    if (m) m->GenerateUnlockedAgents();
+  };
+  gm.hooks.changeCharacterScale = [m](float s) {
+    if (m) m->ChangeScale(s);
+  };
+  hud.hooks.animatedModels = [m, w, self] {
+    std::vector<GameplayScreen::AnimatedModelEntry> entries;
+    if (!w) return entries;
+    for (const AnimatedModelDataWrpapper::AnimatedModelDataModel& d : w->animatedModelDataModels) {
+      GameplayScreen::AnimatedModelEntry e;
+      e.name = d.title;
+      e.sprite = d.sprite;
+      e.isInside = d.isInside;
+      e.IsUnlocked = d.IsUnlocked();
+      const AnimatedModelType type = d.modelType;
+      e.setUnlocked = [w, type] {
+        if (!w) return;
+        if (const auto* found = w->Find(type)) found->SetIsUnlocked(true);
+      };
+      e.spawn = [m, self, type] {
+        if (!m) return;
+        RoomView* shown = nullptr;
+        if (self && self->IsInsideView() && self->currentSelectRoom)
+          shown = self->currentSelectRoom->roomView.Get();
+        m->GenerateAgentInCurrentArea(type, shown);
+      };
+      entries.push_back(std::move(e));
+    }
+    return entries;
+  };
+}
+
+// The first-run tutorial over the HUD: its hand on its own canvas above the element list, the bubbles
+// of its three steps, and the calls room selection and the developer menu make into it.
+void BuildTutorial(GameManager& gm, GameplayScreenTemplate::Built& hud, eng::GameObject& tutorialCanvas,
+                   HouseSceneLinks& links) {
+  eng::GameObject* object = eng::GameObject::Create("TutorialManager");
+  auto* tutorial = object->AddComponent<TutorialManager>();
+  tutorial->g_Hand = eng::Instantiate(TutorialTemplates::TutorialHand(), tutorialCanvas.GetTransform());
+  // Where the bedroom stands on screen in the whole-house view at rest.
+  eng::RectTransform* bedroom = eng::CreateUiObject("BedroomPoint", tutorialCanvas.GetTransform());
+  bedroom->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(-120.0f, 60.0f),
+               glm::vec2(10.0f));
+  tutorial->tr_Tutorial1 = bedroom->GetTransform();
+  GameplayScreen& screen = *hud.screen;
+  tutorial->sideBar = screen.sidebar;
+  if (BottomButtonLayout* bar = screen.bottomButtonLayout.Get()) tutorial->bottomBar = bar->GetGameObject();
+  tutorial->FirstTutorialOffObjects = {screen.modelUnlockParent};
+
+  eng::Ref<GameplayScreen> s(hud.screen);
+  eng::Ref<UIManager> ui(hud.uiManager);
+  tutorial->hud.displayTutorialStep = [s](int step) {
+    if (s) s->DisplayTutorialStep(step);
+  };
+  tutorial->hud.hideTutorialStep = [s](int step) {
+    if (s) s->HideTutorialStep(step);
+  };
+  tutorial->hud.disableTutorialObject = [s] {
+    if (s) s->DisableTutorialObject();
+  };
+  tutorial->hud.updateMultiplierText = [ui] {
+    if (ui) ui->UpdateMultiplierText();
+  };
+  eng::Ref<eng::GameObject> hand(tutorial->g_Hand);
+  screen.hooks.hideTutorialHand = [hand] {
+    if (hand) hand->SetActive(false);
+  };
+
+  // The HUD's own placeholder bubbles give way to the tutorial's animated ones.
+  const char* texts[3] = {TutorialTemplates::kStep1Text, TutorialTemplates::kStep2Text,
+                          TutorialTemplates::kStep3Text};
+  eng::Ref<eng::GameObject>* bubbles[3] = {&screen.tutorial_1, &screen.tutorial_2, &screen.tutorial_3};
+  for (int i = 0; i < 3; ++i) {
+    eng::GameObject* old = bubbles[i]->Get();
+    eng::Transform* parent = old ? old->GetTransform()->GetParent() : screen.GetTransform();
+    eng::GameObject* bubble = eng::Instantiate(TutorialTemplates::TutorialBubble(texts[i]), parent);
+    if (old) {
+      eng::RectTransform::Of(bubble)->SetAnchoredPosition(eng::RectTransform::Of(old)->GetAnchoredPosition());
+      eng::Destroy(old);
+    }
+    bubble->SetName("Tutorial" + std::to_string(i + 1));
+    *bubbles[i] = bubble;
+  }
+
+  RoomsHost::Tutorial().finishCurrentStepTutorial = [] {
+    if (TutorialManager* t = TutorialManager::Instance()) t->FinishCurrentStepTutorial();
+  };
+  RoomsHost::Tutorial().setCurrentTutorialStep = [](int step) {
+    TutorialManager::SetCurrentTutorialStep(static_cast<TutorialManager::TutorialSteps>(step));
+  };
+  links.onRelease.push_back([] { RoomsHost::Tutorial() = RoomsHost::TutorialHooks{}; });
+  (void)gm;
+}
+
+// The chores button on its bottom-bar slot, greyed with its ring while the cool-down runs.
+void BuildChoresButton(GameplayScreen& screen) {
+  BottomButtonLayout* bar = screen.bottomButtonLayout.Get();
+  eng::Transform* slot = bar ? bar->GetTransform()->Find("Chores") : nullptr;
+  if (!slot) return;
+  auto* button = slot->GetGameObject()->AddComponent<ChoresButton>();
+  button->button = slot->GetGameObject()->GetComponent<eng::Button>();
+  if (eng::Transform* icon = slot->Find("Icon"))
+    button->icon = icon->GetGameObject()->GetComponent<eng::Image>();
+  for (const BottomButtonLayout::BtnItem& item : bar->btnItems) {
+    if (item.buttonType != BottomButtonLayout::ButtonType::Chores) continue;
+    button->activeSprite = item.activeSprite;
+    button->disableSprite = item.disableSprite;
+  }
+  eng::RectTransform* ring = eng::CreateUiObject("Progress", slot);
+  ring->Set(glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -12.0f),
+            glm::vec2(110.0f));
+  auto* fill = ring->GetGameObject()->AddComponent<eng::Image>();
+  fill->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 0.45f));
+  fill->SetRaycastTarget(false);
+  eng::RectTransform* timer = eng::CreateUiObject("Timer", ring->GetTransform());
+  eng::StretchToParent(timer);
+  auto* text = timer->GetGameObject()->AddComponent<eng::Text>();
+  text->SetFontSize(32);
+  text->SetAlignment(eng::TextAnchor::MiddleCenter);
+  text->SetRaycastTarget(false);
+  button->progressObj = ring->GetGameObject();
+  button->progressImage = fill;
+  button->timerText = text;
+  ring->GetGameObject()->SetActive(false);
+  screen.choresButton = button;
+}
+
+}  // namespace
+
 namespace HouseScene {
 
 void Build(eng::Scene&) {
   // ---------------------------------------------------------------- the 3D house
-  eng::GameObject* outer = eng::GameObject::Create("OuterCamera");
-  outer->SetTag("MainCamera");
-  auto* camera = outer->AddComponent<eng::Camera>();
-  camera->fieldOfView = 50.0f;
-  camera->backgroundColor = glm::vec4(0.62f, 0.8f, 0.95f, 1.0f);
-  outer->GetTransform()->SetPosition(glm::vec3(0.0f, 16.0f, -24.0f));
-  outer->GetTransform()->LookAt(glm::vec3(0.0f, 0.0f, 0.0f));
-
-  eng::GameObject* sun = eng::GameObject::Create("Sun");
-  sun->AddComponent<eng::Light>()->intensity = 1.0f;
-  sun->GetTransform()->SetEulerAngles(glm::vec3(50.0f, 30.0f, 0.0f));
-
+  GameValues::EnsureHomes();
   eng::GameObject* house = eng::GameObject::Create("House");
+  if (!GameValues::finalHomeElements.empty()) {
+    HouseContent::Build(house->GetTransform(), GameValues::finalHomeElements.front());
+  }
+  HomeViewCameraRotation* outerRig = HouseContent::BuildOuterCamera(nullptr);
+  eng::GameObject* outer = outerRig->GetGameObject();
+  if (auto* camera = outer->GetComponentInChildren<eng::Camera>(true)) {
+    camera->backgroundColor = glm::vec4(0.62f, 0.8f, 0.95f, 1.0f);
+  }
+  if (eng::EventSystem* events = eng::EventSystem::Current()) eng::InstallWorldPointerEvents(*events);
+
+  // Shown with the whole-house view only; the grass under it is the ground's, which tiles per view.
   eng::GameObject* floorPlan = eng::GameObject::Create("FloorPlan");
-  floorPlan->AddComponent<eng::MeshFilter>()->SetSharedMesh(
-      eng::MakePlane(glm::vec2(30.0f), glm::ivec2(1), glm::vec4(0.45f, 0.7f, 0.35f, 1.0f)));
-  floorPlan->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(std::make_shared<eng::Material>("Lit"));
+  eng::GameObject* ground = RoomsTemplates::BuildGround(nullptr);
   eng::GameObject* unlockParent = eng::GameObject::Create("UnlockUIParent");
   eng::GameObject* modelParent = eng::GameObject::Create("ModelParent");
 
@@ -141,8 +351,37 @@ void Build(eng::Scene&) {
   cashParticles->playOnAwake = false;
   cashObject->SetActive(false);
 
+  // ---------------------------------------------------------------- the coordinator
+  // Made ahead of the HUD, the tutorial and the screens, which plug themselves into it as they wake.
+  eng::GameObject* coordinator = eng::GameObject::Create("GameManager");
+  auto* gm = coordinator->AddComponent<GameManager>();
+  auto* links = coordinator->AddComponent<HouseSceneLinks>();
+
   // ---------------------------------------------------------------- interface
-  eng::GameObject* houseCanvas = eng::CreateCanvas("HouseCanvas", 0);
+  // The HUD under everything: its gesture panel spans the screen, so the list and screens sit above it.
+  eng::GameObject* hudCanvas = eng::CreateCanvas("HudCanvas", 0);
+  GameplayScreenTemplate::Built hud = GameplayScreenTemplate::Build(*hudCanvas);
+  GameplayScreen& screen = *hud.screen;
+  if (eng::GameObject* panel = screen.gesturePanel.Get()) {
+    // The developer menu's interface hide keeps this panel, so the room can still be turned.
+    panel->AddComponent<eng::Canvas>();
+    panel->AddComponent<SceneObjectID>()->id = SceneObjectIDS::SWIPE_PANEL;
+    auto* panZoom = panel->AddComponent<PanZoom>();
+    auto* pinchZoom = panel->AddComponent<PinchZoom>();
+    screen.panZoom = panZoom;
+    screen.pinchZoom = pinchZoom;
+    GestureSources::Set(panZoom, pinchZoom);
+    outerRig->SetPanZoom(panZoom);
+    eng::Ref<PanZoom> relay(panZoom);
+    EventPass::SetReceiverLookup([relay]() -> EventPass::IDragReceiver* { return relay.Get(); });
+    links->onRelease.push_back([] {
+      EventPass::SetReceiverLookup(nullptr);
+      GestureSources::Set(nullptr, nullptr);
+    });
+  }
+  BuildChoresButton(screen);
+
+  eng::GameObject* houseCanvas = eng::CreateCanvas("HouseCanvas", kHouseCanvasSortingOrder);
   eng::GameObject* templateContent = nullptr;
   eng::GameObject* list = ElementList(houseCanvas->GetTransform(), templateContent);
 
@@ -154,13 +393,20 @@ void Build(eng::Scene&) {
   auto* effectScreen = notices->GetGameObject()->AddComponent<EffectScreen>();
   effectScreen->notificationTemplate = ScreenTemplates::Notification();
 
+  eng::GameObject* screensCanvas = eng::CreateCanvas("ScreensCanvas", kScreensSortingOrder);
+  eng::Transform* screens = screensCanvas->GetTransform();
+  eng::Instantiate(TimeTravelTemplates::TimeTravelScreen(), screens);
+  eng::Instantiate(TimeTravelTemplates::WellcomeScreen(), screens);
+  eng::Instantiate(StoreScreen::Template(), screens);
+  eng::Instantiate(SettingScreen::Template(), screens);
+  DebugMenu* debugMenu = eng::InstantiateAs<DebugMenu>(DebugMenu::Template(), screens);
+
+  eng::GameObject* tutorialCanvas = eng::CreateCanvas("TutorialCanvas", kTutorialSortingOrder);
   eng::GameObject* popupCanvas = eng::CreateCanvas("PopupCanvas", kPopupSortingOrder);
   eng::Instantiate(ScreenTemplates::FadeScreen(), nullptr);
   eng::GameObject::Create("CommonBehaviour")->AddComponent<CommonBehaviour>();
 
-  // ---------------------------------------------------------------- the coordinator
-  eng::GameObject* coordinator = eng::GameObject::Create("GameManager");
-  auto* gm = coordinator->AddComponent<GameManager>();
+  // ---------------------------------------------------------------- the coordinator's references
   gm->generalPopupTemplate = PopupTemplates::General();
   gm->keyPopupTemplate = PopupTemplates::KeyPopup();
   gm->rvPopupTimeTravel = PopupTemplates::RvTimeTravel();
@@ -168,6 +414,11 @@ void Build(eng::Scene&) {
   gm->rvPopupKey = PopupTemplates::RvKey();
   gm->roomUnlockusingKeyTemplate = PopupTemplates::RoomUnlockUsingKey();
   gm->elementCompletedPopupTemplate = PopupTemplates::ElementCompleted();
+  gm->coolingDownPopup = GameplayScreenTemplate::CoolingDownPopup();
+  gm->travelPopupTemplate = TimeTravelTemplates::TimeTravelPopup();
+  gm->triviaScreenTemplate = TriviaTemplates::TriviaScreen();
+  gm->townUnlockPopupTemplate = RoomsTemplates::TownUnlockPopup();
+  gm->catalogOptionsTemplate = CatalogOptionsTemplate::Get();
   gm->cashCollectParticles = cashParticles;
   gm->modelParent = modelParent;
   gm->coinCollectSound = cash;
@@ -191,28 +442,105 @@ void Build(eng::Scene&) {
   gm->g_UnlockUIParent = unlockParent;
   gm->g_ScrollViewElements = list;
   gm->g_FloorPlan = floorPlan;
-  gm->gameObjectsListForHideDuringMinigames = {houseCanvas, house, floorPlan, unlockParent, modelParent};
 
-  // ---------------------------------------------------------------- stand-ins for the HUD
-  eng::RectTransform* bar = eng::CreateUiObject("StandInBar", houseCanvas->GetTransform());
-  eng::StretchToParent(bar);
-  eng::Ref<GameManager> coordinatorRef(gm);
-  LabelledButton("RoomButton", bar->GetTransform(), glm::vec2(-20.0f, -40.0f), "ROOM")
-      ->onClick.AddListener([coordinatorRef] {
-        if (GameManager* g = coordinatorRef.Get()) g->GoBackToRoom();
-      });
-  eng::Button* quantity = LabelledButton("QuantityButton", bar->GetTransform(), glm::vec2(-280.0f, -40.0f),
-                                         ("x" + std::to_string(GameData().CurrentMultiplier())).c_str());
-  eng::Ref<eng::Text> quantityLabel(quantity->GetGameObject()->GetComponentInChildren<eng::Text>(true));
-  quantity->onClick.AddListener([quantityLabel] {
-    GameData data;
-    const int next = data.CurrentMultiplier() == 10    ? 100
-                     : data.CurrentMultiplier() == 100 ? 200
-                     : data.CurrentMultiplier() == 200 ? 500
-                                                       : 10;
-    data.SetCurrentMultiplier(next);
-    if (eng::Text* label = quantityLabel.Get()) label->SetText("x" + std::to_string(next));
+  VirusManager* bubbles = BubbleTemplates::BuildManager(nullptr);
+  gm->gameObjectsListForHideDuringMinigames = {
+      houseCanvas, hudCanvas, house, floorPlan, ground, unlockParent, modelParent, bubbles->GetGameObject()};
+
+  // ---------------------------------------------------------------- the parts the coordinator calls
+  HouseSceneHooks& hooks = gm->hooks;
+  eng::Ref<HomeViewCameraRotation> outside(outerRig);
+  hooks.moveHouseCamera = [outside](ElementViewBaseController& row) {
+    if (outside) outside->SetTarget(row);
+  };
+  hooks.moveRoomCamera = [](ElementViewBaseController& row, eng::Transform* lookAt,
+                            eng::Transform* position) {
+    RoomView* view = row.data ? row.data->roomView.Get() : nullptr;
+    if (ScrollCamera* rig = view ? view->scrollCamera.Get() : nullptr) rig->StartFlight(lookAt, position);
+  };
+  hooks.roomCameraRig = [](RoomView& view) -> eng::GameObject* {
+    ScrollCamera* rig = view.scrollCamera.Get();
+    return rig ? rig->GetGameObject() : nullptr;
+  };
+  hooks.deregisterHouseCameraDrag = [outside] {
+    if (outside) outside->Deregister(outside->panZoom.Get());
+  };
+  eng::Ref<PlaneGrassController> grass(ground ? ground->GetComponent<PlaneGrassController>() : nullptr);
+  hooks.groundAsHomeView = [grass] {
+    if (grass) grass->DisplayAsHomeView();
+  };
+  hooks.groundAsRoomView = [grass] {
+    if (grass) grass->DisplayAsRoomView();
+  };
+  hooks.openCatalog = [](ElementViewBaseController& row) {
+    CatalogSelection::OnCatalogSelectBtnClicked(row);
+  };
+  hooks.selectRoom = [](RoomElement& room) { RoomSelection::SelectRoom(room); };
+  hooks.displayTrivia = [] { TriviaScreen::OpenNew(); };
+  TimeTravelHooks::Install(hooks);
+
+  eng::Ref<GameManager> self(gm);
+  hud.uiManager->hideRoomCameraRigs = [self] {
+    if (!self) return;
+    for (HomeElement& home : self->Homes()) {
+      for (RoomElement& room : home.Rooms) {
+        if (eng::GameObject* rig = room.InnerCamera.Get()) rig->SetActive(false);
+      }
+    }
+  };
+  hud.uiManager->setCameraPreviousPosInstant = [outside] {
+    if (outside) outside->SetCameraPreviousPosInstant();
+  };
+
+  // The room cameras report their gestures to the coordinator while the scene lives.
+  RoomCameraGestures::CameraSwipeStart() += eng::Delegate<float>(gm, &GameManager::OnCameraSwipeStart);
+  RoomCameraGestures::CameraSwipeEnd() += eng::Delegate<float>(gm, &GameManager::OnCameraSwipeEnd);
+  RoomCameraGestures::PinchZoomStart() += eng::Delegate<float>(gm, &GameManager::onPinchZoomStart);
+  RoomCameraGestures::PinchZoomEnd() += eng::Delegate<float>(gm, &GameManager::onPinchZoomEnd);
+  links->onRelease.push_back([gm] {
+    RoomCameraGestures::CameraSwipeStart() -= eng::Delegate<float>(gm, &GameManager::OnCameraSwipeStart);
+    RoomCameraGestures::CameraSwipeEnd() -= eng::Delegate<float>(gm, &GameManager::OnCameraSwipeEnd);
+    RoomCameraGestures::PinchZoomStart() -= eng::Delegate<float>(gm, &GameManager::onPinchZoomStart);
+    RoomCameraGestures::PinchZoomEnd() -= eng::Delegate<float>(gm, &GameManager::onPinchZoomEnd);
   });
+
+  // The rooms' 3D tap targets select them.
+  const std::vector<RoomView*> rooms = RoomViewsUnder(house);
+  for (RoomView* view : rooms) {
+    if (view->roomID == RoomID::Exterior) continue;
+    eng::Transform* target = view->GetTransform()->Find("TapTarget");
+    if (!target) continue;
+    auto* tap = target->GetGameObject()->GetComponent<OnMouseDownSelectRoom>();
+    if (!tap) tap = target->GetGameObject()->AddComponent<OnMouseDownSelectRoom>();
+    view->onMouseDownSelectRoom = tap;
+  }
+
+  // ---------------------------------------------------------------- HUD screens and the rest
+  screen.hooks.displayStore = [] {
+    if (StoreScreen* store = BaseScreenManager::GetScreen<StoreScreen>()) store->DisplayAsDiamonds();
+  };
+  screen.hooks.displaySettings = [] {
+    if (SettingScreen* settings = BaseScreenManager::GetScreen<SettingScreen>()) settings->Display();
+  };
+  eng::Ref<DebugMenu> menu(debugMenu);
+  screen.hooks.displayDebugMenu = [menu] {
+    if (menu) menu->Display();
+  };
+  if (eng::Transform* debug = screen.sidebar ? screen.sidebar->GetTransform()->Find("Debug") : nullptr) {
+    // The developer button shows only in test builds.
+    auto* onlyInTests = debug->GetGameObject()->AddComponent<ActionBasedOnDebugBuild>();
+    eng::Ref<eng::GameObject> button(debug->GetGameObject());
+    onlyInTests->onTestModeOn.AddListener([button] {
+      if (button) button->SetActive(true);
+    });
+    onlyInTests->onTestMoveOff.AddListener([button] {
+      if (button) button->SetActive(false);
+    });
+    debug->GetGameObject()->SetActive(Constants::TEST_MODE);
+  }
+
+  BuildCharacters(*gm, screen, rooms);
+  BuildTutorial(*gm, hud, *tutorialCanvas, *links);
 }
 
 void Register(eng::SceneManager& scenes) { scenes.RegisterScene(kBuildIndex, kName, Build); }

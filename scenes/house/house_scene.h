@@ -5,15 +5,19 @@
 //   engine.Scenes().LoadScene(HouseScene::kBuildIndex);
 //
 // Objects by name (roots):
-//   "OuterCamera"        the house camera (main camera)            "Sun"            the light
-//   "House"              root of the 3D views                       "FloorPlan"      the floor plan
-//   "UnlockUIParent"     locked-room markers                        "ModelParent"    characters, pieces
+//   "House"              the 3D house of the first home (rooms, element views, "Sun")
+//   "OuterCamera"        the whole-house camera rig (main camera); each room has its own rig, inactive
+//   "FloorPlan", "Ground" (grass tiles per view), "UnlockUIParent" (locked-room markers), "ModelParent"
 //   "Sounds"             music, click, key, error, cash, drop       "CashCollectParticles"
-//   "HouseCanvas"        "ElementList" (scroll view, "Viewport", template content "Content"),
-//                        "EffectScreen", and "StandInBar" ("RoomButton", "QuantityButton") standing in for
-//                        the HUD's interior button and per-tap quantity switch until the HUD exists
+//   "GameManager"        the coordinator (with HouseSceneLinks)     "TutorialManager", "AnimatedModels"
+//   "HudCanvas"          "GameplayScreen": gesture panel, top bar, "Sidebar", "BottomBar" (its "Chores"
+//                        slot carries the ChoresButton), characters panel, tutorial bubbles
+//   "HouseCanvas"        "ElementList" (scroll view over the bottom bar, "Viewport", template content
+//                        "Content") and "EffectScreen" (notices)
+//   "ScreensCanvas"      time travel, welcome back, store, settings, developer menu (all inactive)
+//   "TutorialCanvas"     the tutorial's hand and the bedroom point it shows first
 //   "PopupCanvas"        parent of every popup                      "FadeScreen(Clone)"  the fade
-//   "CommonBehaviour", "GameManager"
+//   "VirusManager"       the reward bubbles                         "CommonBehaviour"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 

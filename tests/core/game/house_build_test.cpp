@@ -48,14 +48,14 @@ TEST_F(HouseFixture, AFirstStartEndsOnTheWholeHouseView) {
   EXPECT_EQ(MarkerKeys(Room(RoomID::BathRoom))->sortingOrder, 5);
   EXPECT_FALSE(Room(RoomID::BedRoom).g_UnlockUI->ActiveSelf());
 
-  // The scene has no 3D views: every element is logged by its name and still gets its row and lookup.
+  // Every element gets its row, its lookup and the 3D view the scene built for it.
   for (ElementID id : {ElementID::BedRoom_Wall, ElementID::BedRoom_Flooring, ElementID::Bathroom_WALL,
                        ElementID::Exterior_Wall}) {
-    EXPECT_TRUE(log.Contains(ToName(id))) << ToName(id);
     ASSERT_NE(gm->GetController(id), nullptr) << ToName(id);
     EXPECT_EQ(gm->GetElement(id), gm->GetController(id)->data);
+    EXPECT_NE(gm->GetController(id)->view3d.Get(), nullptr) << ToName(id);
   }
-  EXPECT_TRUE(gm->viewManager->mappings.empty());
+  EXPECT_EQ(gm->viewManager->mappings.size(), 4u);
   // Only the outside's rules were tested; a room's rows are tested when it is shown.
   EXPECT_TRUE(Row(ElementID::Exterior_Wall).Unlocked);
   EXPECT_FALSE(Row(ElementID::BedRoom_Wall).Unlocked);

@@ -1,8 +1,8 @@
 #pragma once
-// The house scene on a headless engine with a fresh preference store, the default tuning, an advertisement
-// manager the test controls and an empty analytics queue. Load() builds scene 1 over the home list given
-// (the authored home when none is given) and stops before the first frame, so that a test can fill hooks
-// before the coordinator starts; Start() runs the first frame and lets the opening fade finish.
+// The house scene on a headless engine with a fresh preference store (the tutorial done), the default tuning,
+// an advertisement manager the test controls and an empty analytics queue. Load() builds scene 1 over the
+// home list given (the authored home when none is given) and stops before the first frame, so that a test can
+// fill hooks before the coordinator starts; Start() runs the first frame and lets the opening fade finish.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +23,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "tests/support/engine_harness.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tutorial/tutorial_manager.h"
 #include "woodshop/host/game_abstract_handler_events.h"
 
 namespace house_test {
@@ -94,6 +95,9 @@ class HouseFixture : public ::testing::Test {
     eng::Prefs::SetCurrent(nullptr);
     ConfigManager<GameConfigSystem::GameConfig>::AddConfig(std::make_shared<GameConfigSystem::GameConfig>());
     AnalyticsManager::ResetForTests();
+    // The coordinator's own behaviour is under test here: a returning player, whose first-run tutorial
+    // (with its forced quantities and single taught row) is over. Its road is tested on its own.
+    TutorialManager::SetIsTutorialFinished(true);
     GameValues::finalHomeElements.clear();
     HouseScene::Register(harness.GetEngine().Scenes());
   }

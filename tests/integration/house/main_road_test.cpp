@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "tests/core/game/house_fixture.h"
+#include "tests/integration/house/house_driver.h"
 #include "tests/support/ui/ui_driver.h"
 
 using house_test::HouseFixture;
@@ -43,12 +44,15 @@ class MainRoad : public HouseFixture, public testing::WithParamInterface<Road> {
     std::vector<HomeElement> homes;
     homes.push_back(std::move(*home));
     LoadAndStart(std::move(homes));
+    gm->gameloopPerSec += [this] { ++incomeTicks_; };
   }
 
-  // Taps the stand-in quantity switch until it shows `quantity`.
+  int incomeTicks_ = 0;
+
+  // Taps the HUD's quantity switch until it shows `quantity`.
   void ChooseQuantity(int quantity) {
     for (int i = 0; i < 4 && Data().CurrentMultiplier() != quantity; ++i) {
-      ASSERT_TRUE(eng::test::Click(harness, "HouseCanvas/StandInBar/QuantityButton"));
+      ASSERT_TRUE(eng::test::Click(harness, "HudCanvas/GameplayScreen/Sidebar/Multiplier"));
     }
     ASSERT_EQ(Data().CurrentMultiplier(), quantity);
   }
@@ -81,8 +85,8 @@ TEST_P(MainRoad, FromTheFirstStartToTheFinishedHouse) {
   EXPECT_EQ(Data().CurrentSelectedRoom(), 0);
   EXPECT_EQ(gm->controllers.size(), 50u);
 
-  // ---- the interior button opens the bedroom
-  ASSERT_TRUE(eng::test::Click(harness, "HouseCanvas/StandInBar/RoomButton"));
+  // ---- the interior button of the bottom bar opens the bedroom
+  ASSERT_TRUE(eng::test::Click(harness, "HudCanvas/GameplayScreen/BottomBar/InteriorExterior"));
   harness.RunSeconds(0.5);
   ASSERT_TRUE(Room(RoomID::BedRoom).IsSelected);
   EXPECT_TRUE(gm->IsInsideView());
@@ -101,6 +105,8 @@ TEST_P(MainRoad, FromTheFirstStartToTheFinishedHouse) {
       }
     }
   }
+  // The 3D views follow the saved progress, as they do at a start.
+  gm->viewManager->ForceUpdateView();
 
   // ---- purchases at each per-tap quantity; cash and income change exactly
   gm->AddCoin(IdleCurrency(1000000));
@@ -113,6 +119,11 @@ TEST_P(MainRoad, FromTheFirstStartToTheFinishedHouse) {
     // Elements with catalogue versions are bought once one is chosen; the catalogue is not in this house.
     if (row.data->hasVersion) row.data->SetVersionSelected(1);
     harness.RunFrames(1);
+    if (house_test::ScrollIntoView(harness, row.scrollView->addButton->GetGameObject())) {
+      // The drag took time: tap right after an income tick, so that none falls between cash and tap.
+      const int ticks = incomeTicks_;
+      while (incomeTicks_ == ticks) harness.RunFrames(1);
+    }
     const int made = row.data->CurrentElementsMade();
     const IdleCurrency cash = Data().CurrentUnits();
     const IdleCurrency income = Data().CurrentUnitsGeneratedPerSecond();
