@@ -1,5 +1,7 @@
 #include "scenes/woodshop/woodshop_scene.h"
 
+#include "scenes/woodshop/screwin_templates.h"
+
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -256,6 +258,8 @@ void Build(eng::Scene& scene) {
   host->varnishSprite = eng::Sprite::Create("icon_varnish");
   LatheTemplates::Register();
   host->latheTemplate = LatheTemplates::Controller();
+  ScrewinTemplates::RegisterPieces();
+  host->screwinTemplate = ScrewinTemplates::Controller();
   // The activities' controller templates (screwinTemplate ... varnishTemplate) are set here as each
   // activity kind joins the game; a step whose kind has none logs and leaves only the back button.
 }
