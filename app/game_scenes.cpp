@@ -8,15 +8,19 @@
 #include "scenes/loading/loading_scene_builder.h"
 #include "scenes/reset/reset_scene_builder.h"
 #ifdef DW_HAVE_HOUSE_SCENE
+#include "scenes/chores/chores_scene.h"
 #include "scenes/house/house_scene.h"
+#include "scenes/woodshop/woodshop_scene.h"
 #endif
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
   RegisterLoadingScene(scenes);
 #ifdef DW_HAVE_HOUSE_SCENE
   HouseScene::Register(scenes);
+  // Scenes 2 (chores) and 3 (wood shop) are loaded over the house by their hosts.
+  ChoresScene::Register(scenes);
+  WoodShopScene::Register(scenes);
 #endif
-  // Scenes 2 (chores) and 3 (wood shop) are loaded over the house by their hosts once they exist.
   RegisterResetScene(scenes);
 }
 

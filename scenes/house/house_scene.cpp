@@ -441,6 +441,8 @@ void Build(eng::Scene&) {
   gm->g_UnlockUITemplate = HouseTemplates::LockedRoomMarker();
   gm->g_UnlockUIParent = unlockParent;
   gm->g_ScrollViewElements = list;
+  // A first start teaches the room tap before any list: the tutorial shows it with the taught row.
+  list->SetActive(TutorialManager::IsTutorialFinished());
   gm->g_FloorPlan = floorPlan;
 
   VirusManager* bubbles = BubbleTemplates::BuildManager(nullptr);

@@ -61,7 +61,9 @@ eng::Template ListContent() {
 
 eng::Template LockedRoomMarker() {
   return eng::Template("LockedRoom", [](eng::GameObject& root) {
-    root.GetTransform()->SetLocalPosition(glm::vec3(0.0f, 4.0f, 0.0f));
+    // Just over the walls: seen from the house camera it then stays over its own room and never covers
+    // the neighbour's tap target.
+    root.GetTransform()->SetLocalPosition(glm::vec3(0.0f, 2.4f, 0.0f));
     eng::GameObject* marker = eng::GameObject::Create("Marker", root.GetTransform());
     eng::GameObject* bg = eng::GameObject::Create("BG", marker->GetTransform());
     AddMesh(bg,

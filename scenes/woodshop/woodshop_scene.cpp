@@ -20,6 +20,8 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/woodshop/jigsaw_templates.h"
+#include "scenes/woodshop/saw_templates.h"
 #include "ui/popups/popup_templates.h"
 #include "ui/screens/dummyfade.h"
 #include "woodshop/host/game_abstract_handler.h"
@@ -260,6 +262,10 @@ void Build(eng::Scene& scene) {
   host->latheTemplate = LatheTemplates::Controller();
   ScrewinTemplates::RegisterPieces();
   host->screwinTemplate = ScrewinTemplates::Controller();
+  RegisterSawBoards();
+  host->sawTemplate = MakeSawControllerTemplate();
+  RegisterJigSawBoards();
+  host->jigsawTemplate = MakeJigSawControllerTemplate();
   // The activities' controller templates (screwinTemplate ... varnishTemplate) are set here as each
   // activity kind joins the game; a step whose kind has none logs and leaves only the back button.
 }
