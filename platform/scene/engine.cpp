@@ -593,6 +593,7 @@ void Engine::Internal::DestroyComponentNow(Engine& e, Component* c) {
   if (it != list.end()) {
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    o->RenewComponentsStamp();
   }
 }
 

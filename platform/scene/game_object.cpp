@@ -12,6 +12,12 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), life_(std::ma
   t->gameObject_ = this;
   transform_ = t.get();
   components_.push_back(std::move(t));
+  RenewComponentsStamp();
+}
+
+void GameObject::RenewComponentsStamp() {
+  static unsigned long long next = 0;
+  componentsStamp_ = ++next;
 }
 
 GameObject::~GameObject() {
@@ -69,6 +75,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   if (e) raw->sequence_ = Engine::Internal::NextSequence(*e);
   if (life_->destroying) raw->life_->destroying = true;
   components_.push_back(std::move(c));
+  RenewComponentsStamp();
   if (e) Engine::Internal::Sync(*e, raw);
 }
 

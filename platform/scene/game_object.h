@@ -110,6 +110,9 @@ class GameObject {
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   Component* GetComponentAt(int index) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Renewed whenever a component is added or removed, and unique across all objects ever made, so
+  // a cache keyed on (object, stamp) never takes a new object at a freed address for the old one.
+  unsigned long long ComponentsStamp() const { return componentsStamp_; }
 
   // ------------------------------------------------------------ hierarchy (see Transform too)
   GameObject* GetParent() const { return parent_; }
@@ -131,6 +134,7 @@ class GameObject {
 
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> c);
+  void RenewComponentsStamp();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -151,6 +155,7 @@ class GameObject {
   Scene* scene_ = nullptr;  // kept for roots; children ask their root
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
+  unsigned long long componentsStamp_ = 0;
 };
 
 // ---------------------------------------------------------------- Component forwarding

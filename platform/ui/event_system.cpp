@@ -43,9 +43,27 @@ UiRaycastResult EventSystem::RaycastUi(glm::vec2 screenPoint) const { return ui_
 
 // ================================================================ the frame
 
+bool EventSystem::NeedsFreshLayout(const InputFrameState& in) const {
+  if (ui_.PassCount() == 0 || in.screenSize != lastScreenSize_) return true;
+  if (!in.touches.empty() || in.scrollDelta != glm::vec2(0.0f)) return true;
+  if (in.held[0] || in.downThisFrame[0] || in.upThisFrame[0]) return true;
+  // Under the lock no pointer is tracked, and only a press (the world check) casts.
+  if (!enabled_) return false;
+  auto mouse = pointers_.find(PointerEventData::kMousePointerId);
+  if (mouse == pointers_.end() || mouse->second.down || mouse->second.data->position != in.mousePosition)
+    return true;
+  return std::any_of(pointers_.begin(), pointers_.end(), [](const auto& kv) { return kv.first >= 0; });
+}
+
 void EventSystem::Process() {
-  ui_.UpdateCanvases();
   const InputFrameState& in = Input::Queue().State();
+  // Presses, moves, the wheel and fingers are cast against the UI as it stands now. A resting
+  // mouse only tracks what it hovers: the lists the last frame presented hold all that frame did,
+  // and the canvas pass is the largest part of a frame's engine work, so it is not run twice for
+  // that. (Edits made between frames reach its hover one frame later; a canvas or graphic that
+  // came or went rebuilds the lists on the ray cast regardless.)
+  if (NeedsFreshLayout(in)) ui_.UpdateCanvases();
+  lastScreenSize_ = in.screenSize;
 
   if (!enabled_) {
     // The lock: drop every press in progress without a word. A pointer still held when the lock

@@ -42,6 +42,7 @@
 
 namespace eng {
 
+struct InputFrameState;
 class UiSystem;
 
 class EventSystem final : public EngineService {
@@ -94,6 +95,7 @@ class EventSystem final : public EngineService {
     std::vector<Ref<GameObject>> hovered;  // the object under the pointer and its parents
   };
 
+  bool NeedsFreshLayout(const InputFrameState& in) const;
   void ProcessPointer(const Sample& s);
   void Press(PointerEventData& p);
   void Drag(PointerEventData& p);
@@ -111,6 +113,7 @@ class EventSystem final : public EngineService {
   // Fingers on the screen at the end of the last frame: a finger that ends without having been
   // seen went down and up within one frame.
   std::set<int> fingersSeen_;
+  glm::ivec2 lastScreenSize_{0};
 
   std::shared_ptr<IWorldRaycaster> raycaster_;
   ScreenRayFunction screenRay_;

@@ -14,6 +14,9 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  // Tells the canvas pass its lists may point here no more (an object freed between frames).
+  ~Graphic() override;
+
   glm::vec4 GetColor() const { return color_; }
   void SetColor(const glm::vec4& c) { color_ = c; }
   bool GetRaycastTarget() const { return raycastTarget_; }

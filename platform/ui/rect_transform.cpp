@@ -83,9 +83,19 @@ UiRect RectTransform::GetRect() const {
 glm::vec2 RectTransform::ReferencePoint() const {
   const RectTransform* parent = GetParentRect();
   if (!parent) return glm::vec2(0.0f);
-  const UiRect pr = parent->GetRect();
-  const glm::vec2 anchorAtPivot = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+  return ReferencePointIn(parent->GetRect(), anchorMin_, anchorMax_, pivot_);
+}
+
+glm::vec2 RectTransform::ReferencePointIn(const UiRect& pr, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                                          glm::vec2 pivot) {
+  const glm::vec2 anchorAtPivot = anchorMin + (anchorMax - anchorMin) * pivot;
   return pr.min + pr.size * anchorAtPivot;
+}
+
+UiRect RectTransform::RectIn(const UiRect* parentRect) const {
+  const glm::vec2 size =
+      (parentRect ? parentRect->size : glm::vec2(0.0f)) * (anchorMax_ - anchorMin_) + sizeDelta_;
+  return UiRect(-pivot_ * size, size);
 }
 
 // ---------------------------------------------------------------- keeping the Transform in line
@@ -94,20 +104,36 @@ void RectTransform::SyncTransform() const {
   if (drivenBy_) return;
   Transform* t = GetTransform();
   if (!t) return;
+  const glm::vec2 ref = ReferencePoint();
   const glm::vec3 cur = t->GetLocalPosition();
   if (synced_ && (cur.x != written_.x || cur.y != written_.y)) {
     // Someone placed the Transform directly: that is the new placement.
-    anchoredPosition_ = glm::vec2(cur) - ReferencePoint();
+    anchoredPosition_ = glm::vec2(cur) - ref;
   }
-  WriteTransform();
+  WriteTransformAt(ref);
+}
+
+void RectTransform::SyncTransformIn(const UiRect* parentRect) const {
+  if (drivenBy_) return;
+  Transform* t = GetTransform();
+  if (!t) return;
+  const glm::vec2 ref =
+      parentRect ? ReferencePointIn(*parentRect, anchorMin_, anchorMax_, pivot_) : glm::vec2(0.0f);
+  const glm::vec3 cur = t->GetLocalPosition();
+  if (synced_ && (cur.x != written_.x || cur.y != written_.y)) anchoredPosition_ = glm::vec2(cur) - ref;
+  WriteTransformAt(ref);
 }
 
 void RectTransform::WriteTransform() const {
   if (drivenBy_) return;
+  if (!GetTransform()) return;
+  WriteTransformAt(ReferencePoint());
+}
+
+void RectTransform::WriteTransformAt(glm::vec2 referencePoint) const {
   Transform* t = GetTransform();
-  if (!t) return;
   const glm::vec3 cur = t->GetLocalPosition();
-  const glm::vec2 want = ReferencePoint() + anchoredPosition_;
+  const glm::vec2 want = referencePoint + anchoredPosition_;
   if (want.x != cur.x || want.y != cur.y) t->SetLocalPosition(glm::vec3(want, cur.z));
   written_ = want;
   synced_ = true;
@@ -119,8 +145,7 @@ void RectTransform::SyncChain() const {
   for (const RectTransform* r = this; r; r = r->GetParentRect()) chain.push_back(r);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const RectTransform* r = *it;
-    if (Canvas* c = r->GetGameObject()->GetComponent<Canvas>(); c && c->IsActiveAndEnabled())
-      c->RefreshScreen();
+    if (Canvas* c = r->OwnCanvas(); c && c->IsActiveAndEnabled()) c->RefreshScreen();
     r->SyncTransform();
   }
 }
@@ -171,7 +196,24 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
 
 RectTransform* RectTransform::GetParentRect() const {
   GameObject* parent = GetGameObject() ? GetGameObject()->GetParent() : nullptr;
-  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+  if (!parent) return nullptr;
+  // Sizes and reference points climb this link for every rectangle read: look the component up
+  // again only when the parent or its set of components changed.
+  if (parent != parentObject_ || parent->ComponentsStamp() != parentStamp_) {
+    parentObject_ = parent;
+    parentStamp_ = parent->ComponentsStamp();
+    parentRect_ = parent->GetComponent<RectTransform>();
+  }
+  return parentRect_;
+}
+
+Canvas* RectTransform::OwnCanvas() const {
+  const GameObject* o = GetGameObject();
+  if (o->ComponentsStamp() != ownStamp_) {
+    ownStamp_ = o->ComponentsStamp();
+    ownCanvas_ = o->GetComponent<Canvas>();
+  }
+  return ownCanvas_;
 }
 
 Canvas* RectTransform::GetCanvas() const {

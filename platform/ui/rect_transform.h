@@ -90,8 +90,16 @@ class RectTransform final : public Component {
 
  private:
   friend class Canvas;
+  friend class UiSystem;
 
   void WriteTransform() const;
+  // The canvas pass walks top-down and already holds the parent's rectangle (nullptr when the
+  // parent has no RectTransform): these skip the climb to the root that GetSize makes.
+  UiRect RectIn(const UiRect* parentRect) const;
+  void SyncTransformIn(const UiRect* parentRect) const;
+  void WriteTransformAt(glm::vec2 referencePoint) const;
+  static glm::vec2 ReferencePointIn(const UiRect& parentRect, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                                    glm::vec2 pivot);
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
@@ -103,6 +111,15 @@ class RectTransform final : public Component {
   mutable bool synced_ = false;
   // A root canvas places its own Transform (screen centre, scale factor).
   Canvas* drivenBy_ = nullptr;
+  // The parent's RectTransform as last looked up, valid while the parent object and its
+  // components stamp are unchanged (a reparent or an added or removed component looks again).
+  mutable const GameObject* parentObject_ = nullptr;
+  mutable unsigned long long parentStamp_ = 0;
+  mutable RectTransform* parentRect_ = nullptr;
+  // The canvas on this rectangle's own object, kept the same way.
+  Canvas* OwnCanvas() const;
+  mutable unsigned long long ownStamp_ = 0;
+  mutable Canvas* ownCanvas_ = nullptr;
 };
 
 }  // namespace eng

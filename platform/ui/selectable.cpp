@@ -22,14 +22,28 @@ Selectable::SelectionState Selectable::GetSelectionState() const {
 }
 
 void Selectable::UpdateTint() {
-  Graphic* g = GetTargetGraphic();
+  Graphic* own =
+      !targetGraphic_.Get() && GetGameObject() ? GetGameObject()->GetComponent<Graphic>() : nullptr;
+  ApplyTint(CanvasGroup::Combined(GetGameObject()).interactable, own);
+}
+
+void Selectable::ApplyTint(bool groupsAllowInteraction, Graphic* ownGraphic) {
+  Graphic* g = targetGraphic_.Get();
+  if (!g) g = ownGraphic;
   if (!g) return;
   if (transition != Transition::ColorTint) {
     g->SetTint(glm::vec4(1.0f));
     return;
   }
+  SelectionState state = SelectionState::Normal;
+  if (!(interactable_ && groupsAllowInteraction))
+    state = SelectionState::Disabled;
+  else if (pointerDown_)
+    state = SelectionState::Pressed;
+  else if (pointerInside_)
+    state = SelectionState::Highlighted;
   glm::vec4 c = colors.normalColor;
-  switch (GetSelectionState()) {
+  switch (state) {
     case SelectionState::Normal:
       break;
     case SelectionState::Highlighted:

@@ -56,6 +56,11 @@ class Selectable : public Component,
   bool pointerInside_ = false;
 
  private:
+  friend class UiSystem;
+  // The canvas pass already knows whether the groups above allow interaction and which graphic
+  // the object carries, so it tints without climbing the hierarchy again.
+  void ApplyTint(bool groupsAllowInteraction, Graphic* ownGraphic);
+
   bool interactable_ = true;
   Ref<Graphic> targetGraphic_;
 };

@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
@@ -66,6 +67,8 @@ void UiSystem::UpdateCanvases() {
   updating_ = true;
   ++passes_;
   dirty_ = false;
+  // The item lists of the last pass are refilled, so a steady screen allocates nothing.
+  std::vector<UiCanvasBatch> previous = std::move(batches_);
   batches_.clear();
 
   struct Head {
@@ -101,84 +104,179 @@ void UiSystem::UpdateCanvases() {
     Canvas* c = h.canvas;
     GameObject* go = c->GetGameObject();
     c->RefreshScreen();
-    UiLayout::FitSubtree(go);
+    Fit(go);
     UiCanvasBatch batch;
+    if (batches_.size() < previous.size()) {
+      batch.items = std::move(previous[batches_.size()].items);
+      batch.items.clear();
+    }
     batch.canvas = c;
     batch.renderMode = h.overlay ? CanvasRenderMode::ScreenSpaceOverlay : CanvasRenderMode::ScreenSpaceCamera;
     batch.sortingOrder = h.order;
     VisitState state;
     GameObject* parent = go->GetParent();
     glm::mat4 parentToScreen(1.0f);
+    UiRect parentRect;
+    bool hasParentRect = false;
     if (parent) {
       const CanvasGroup::State groups = CanvasGroup::Combined(parent);
       state.alpha = groups.alpha;
       state.blocks = groups.blocksRaycasts;
+      state.interactable = groups.interactable;
       parentToScreen = parent->GetTransform()->GetLocalToWorldMatrix();
+      if (const RectTransform* prt = c->GetRectTransform()->GetParentRect()) {
+        parentRect = prt->GetRect();
+        hasParentRect = true;
+      }
     }
     int depth = 0;
-    Visit(go, parentToScreen, state, batch, go, depth);
+    Visit(go, parentToScreen, hasParentRect ? &parentRect : nullptr, state, batch, go, depth);
     batches_.push_back(std::move(batch));
   }
+  DropUnseenParts();
   updating_ = false;
 }
 
-void UiSystem::Visit(GameObject* object, const glm::mat4& parentToScreen, VisitState state,
-                     UiCanvasBatch& batch, GameObject* batchRoot, int& depth) {
+UiSystem::NodeParts& UiSystem::PartsOf(GameObject* object) {
+  NodeParts& n = parts_[object];
+  if (n.seenPass != passes_) {
+    n.seenPass = passes_;
+    ++seenThisPass_;
+  }
+  if (n.stamp == object->ComponentsStamp()) return n;
+  n.stamp = object->ComponentsStamp();
+  n.rect = n.firstRect = nullptr;
+  n.fitter = nullptr;
+  n.firstGraphic = nullptr;
+  n.parts.clear();
+  std::vector<Part> selectables, graphics;
+  for (const auto& c : object->Components()) {
+    Component* p = c.get();
+    // The same tests, in the same order, as a walk over the components would make.
+    if (auto* r = dynamic_cast<RectTransform*>(p)) {
+      n.rect = r;
+      if (!n.firstRect) n.firstRect = r;
+    } else if (dynamic_cast<CanvasGroup*>(p)) {
+      n.parts.push_back({PartKind::Group, p});
+    } else if (dynamic_cast<LayoutGroup*>(p)) {
+      n.parts.push_back({PartKind::Layout, p});
+    } else if (dynamic_cast<Mask*>(p)) {
+      n.parts.push_back({PartKind::Mask, p});
+    } else if (dynamic_cast<RectMask2D*>(p)) {
+      n.parts.push_back({PartKind::RectMask, p});
+    } else if (dynamic_cast<Canvas*>(p)) {
+      n.parts.push_back({PartKind::Canvas, p});
+    }
+    if (auto* f = dynamic_cast<ContentSizeFitter*>(p); f && !n.fitter) n.fitter = f;
+    if (dynamic_cast<Selectable*>(p)) selectables.push_back({PartKind::Selectable, p});
+    if (auto* g = dynamic_cast<Graphic*>(p)) {
+      graphics.push_back({PartKind::Graphic, p});
+      if (!n.firstGraphic) n.firstGraphic = g;
+    }
+  }
+  n.selectablesBegin = static_cast<std::uint32_t>(n.parts.size());
+  n.parts.insert(n.parts.end(), selectables.begin(), selectables.end());
+  n.graphicsBegin = static_cast<std::uint32_t>(n.parts.size());
+  n.parts.insert(n.parts.end(), graphics.begin(), graphics.end());
+  return n;
+}
+
+void UiSystem::DropUnseenParts() {
+  // Objects that left every canvas (or were freed) are forgotten once they outnumber the live
+  // ones, so the cache stays proportional to the UI on screen.
+  if (parts_.size() > 2 * seenThisPass_ + 256)
+    std::erase_if(parts_, [this](const auto& kv) { return kv.second.seenPass != passes_; });
+  seenThisPass_ = 0;
+}
+
+void UiSystem::Fit(GameObject* object) {
+  // Children before parents, as UiLayout::FitSubtree does.
   if (!object->ActiveSelf()) return;
-  RectTransform* rt = nullptr;
+  for (const auto& child : object->Children()) Fit(child.get());
+  ContentSizeFitter* f = PartsOf(object).fitter;
+  if (f && f->IsEnabled()) f->Fit();
+}
+
+void UiSystem::Visit(GameObject* object, const glm::mat4& parentToScreen, const UiRect* parentRect,
+                     VisitState state, UiCanvasBatch& batch, GameObject* batchRoot, int& depth) {
+  if (!object->ActiveSelf()) return;
+  const NodeParts& n = PartsOf(object);
   LayoutGroup* layout = nullptr;
   const Mask* mask = nullptr;
   bool clips = false;
-  for (const auto& c : object->Components()) {
-    Component* p = c.get();
-    if (auto* r = dynamic_cast<RectTransform*>(p)) {
-      rt = r;
-    } else if (auto* g = dynamic_cast<CanvasGroup*>(p)) {
-      if (!g->IsEnabled()) continue;
-      if (g->GetIgnoreParentGroups()) {
-        state.alpha = g->GetAlpha();
-        state.blocks = g->GetBlocksRaycasts();
-      } else {
-        state.alpha *= g->GetAlpha();
-        state.blocks = state.blocks && g->GetBlocksRaycasts();
+  bool groupsRestart = false;
+  bool ownInteractable = true;
+  for (std::uint32_t i = 0; i < n.selectablesBegin; ++i) {
+    const Part& part = n.parts[i];
+    if (!part.component->IsEnabled()) continue;
+    switch (part.kind) {
+      case PartKind::Group: {
+        auto* g = static_cast<CanvasGroup*>(part.component);
+        if (g->GetIgnoreParentGroups()) {
+          state.alpha = g->GetAlpha();
+          state.blocks = g->GetBlocksRaycasts();
+          groupsRestart = true;
+        } else {
+          state.alpha *= g->GetAlpha();
+          state.blocks = state.blocks && g->GetBlocksRaycasts();
+        }
+        ownInteractable = ownInteractable && g->GetInteractable();
+        break;
       }
-    } else if (auto* l = dynamic_cast<LayoutGroup*>(p)) {
-      if (l->IsEnabled()) layout = l;
-    } else if (auto* m = dynamic_cast<Mask*>(p)) {
-      if (m->IsEnabled()) {
-        mask = m;
+      case PartKind::Layout:
+        layout = static_cast<LayoutGroup*>(part.component);
+        break;
+      case PartKind::Mask:
+        mask = static_cast<const Mask*>(part.component);
         clips = true;
-      }
-    } else if (auto* m2 = dynamic_cast<RectMask2D*>(p)) {
-      if (m2->IsEnabled()) clips = true;
-    } else if (auto* nested = dynamic_cast<Canvas*>(p)) {
-      // A nested canvas that sorts on its own is drawn as its own batch.
-      if (object != batchRoot && nested->IsEnabled() && nested->overrideSorting) return;
+        break;
+      case PartKind::RectMask:
+        clips = true;
+        break;
+      case PartKind::Canvas:
+        // A nested canvas that sorts on its own is drawn as its own batch.
+        if (object != batchRoot && static_cast<Canvas*>(part.component)->overrideSorting) return;
+        break;
+      default:
+        break;
     }
   }
+  // Interaction combines every group on the object, and stops climbing at one that ignores the
+  // groups above (what a selectable asking for itself would find).
+  state.interactable = (groupsRestart || state.interactable) && ownInteractable;
 
-  if (rt) rt->SyncTransform();
+  RectTransform* rt = n.rect;
+  if (rt) rt->SyncTransformIn(parentRect);
   const glm::mat4 toScreen = parentToScreen * ui_math::LocalMatrix(object->GetTransform());
-  const UiRect rect = rt ? rt->GetRect() : UiRect();
-
-  for (const auto& c : object->Components()) {
-    if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsEnabled()) s->UpdateTint();
+  const UiRect rect = rt ? rt->RectIn(parentRect) : UiRect();
+  UiRect childParentRect;
+  const UiRect* childParent = nullptr;
+  if (n.firstRect) {
+    childParentRect = n.firstRect == rt ? rect : n.firstRect->RectIn(parentRect);
+    childParent = &childParentRect;
   }
-  for (const auto& c : object->Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->IsEnabled() || !rt) continue;
-    UiDrawItem item;
-    item.graphic = g;
-    item.localToScreen = toScreen;
-    item.rect = rect;
-    item.color = g->GetColor() * g->GetTint();
-    item.color.a *= state.alpha;
-    item.visible = !(mask && !mask->showMaskGraphic);
-    item.raycastTarget = g->GetRaycastTarget() && state.blocks;
-    item.clipped = state.clipped;
-    item.clipRect = state.clip;
-    item.depth = depth++;
-    batch.items.push_back(item);
+
+  for (std::uint32_t i = n.selectablesBegin; i < n.graphicsBegin; ++i) {
+    auto* s = static_cast<Selectable*>(n.parts[i].component);
+    if (s->IsEnabled()) s->ApplyTint(state.interactable, n.firstGraphic);
+  }
+  if (rt) {
+    for (std::uint32_t i = n.graphicsBegin; i < n.parts.size(); ++i) {
+      auto* g = static_cast<Graphic*>(n.parts[i].component);
+      if (!g->IsEnabled()) continue;
+      UiDrawItem item;
+      item.graphic = g;
+      item.localToScreen = toScreen;
+      item.rect = rect;
+      item.color = g->GetColor() * g->GetTint();
+      item.color.a *= state.alpha;
+      item.visible = !(mask && !mask->showMaskGraphic);
+      item.raycastTarget = g->GetRaycastTarget() && state.blocks;
+      item.clipped = state.clipped;
+      item.clipRect = state.clip;
+      item.depth = depth++;
+      batch.items.push_back(item);
+    }
   }
 
   if (clips && rt) {
@@ -187,7 +285,8 @@ void UiSystem::Visit(GameObject* object, const glm::mat4& parentToScreen, VisitS
     state.clipped = true;
   }
   if (layout) layout->ArrangeChildren();
-  for (const auto& child : object->Children()) Visit(child.get(), toScreen, state, batch, batchRoot, depth);
+  for (const auto& child : object->Children())
+    Visit(child.get(), toScreen, childParent, state, batch, batchRoot, depth);
 }
 
 // ---------------------------------------------------------------- ray casts

@@ -9,6 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/engine.h"
@@ -18,8 +20,11 @@
 
 namespace eng {
 
+class Component;
+class ContentSizeFitter;
 class Graphic;
 class GameObject;
+class RectTransform;
 
 struct UiDrawItem {
   Graphic* graphic = nullptr;
@@ -63,6 +68,8 @@ class UiSystem final : public EngineService {
 
   // Lays out every canvas and rebuilds the drawing lists.
   void UpdateCanvases();
+  // The lists are rebuilt before they are next read (a graphic in them is being freed).
+  void MarkStale() { dirty_ = true; }
   // Bottom first: the last item of the last batch is drawn on top. Rebuilt first when a canvas
   // came or went since the last pass.
   const std::vector<UiCanvasBatch>& Batches() {
@@ -79,16 +86,42 @@ class UiSystem final : public EngineService {
   struct VisitState {
     float alpha = 1.0f;
     bool blocks = true;
+    bool interactable = true;
     bool clipped = false;
     UiRect clip;
   };
-  void Visit(GameObject* object, const glm::mat4& parentToScreen, VisitState state, UiCanvasBatch& batch,
-             GameObject* batchRoot, int& depth);
+  // The components of one object that the pass looks at, sorted out once per change of the
+  // object's component list (its components stamp) instead of type-tested every frame.
+  enum class PartKind : std::uint8_t { Group, Layout, Mask, RectMask, Canvas, Selectable, Graphic };
+  struct Part {
+    PartKind kind;
+    Component* component;
+  };
+  struct NodeParts {
+    unsigned long long stamp = 0;
+    long long seenPass = 0;
+    RectTransform* rect = nullptr;       // the last one, the one the pass places and draws in
+    RectTransform* firstRect = nullptr;  // the one children measure against
+    ContentSizeFitter* fitter = nullptr;
+    Graphic* firstGraphic = nullptr;
+    // In component order: settings (groups, layout, masks, canvases), then selectables, then
+    // graphics, as the pass needs them.
+    std::vector<Part> parts;
+    std::uint32_t selectablesBegin = 0;
+    std::uint32_t graphicsBegin = 0;
+  };
+  NodeParts& PartsOf(GameObject* object);
+  void Fit(GameObject* object);
+  void Visit(GameObject* object, const glm::mat4& parentToScreen, const UiRect* parentRect, VisitState state,
+             UiCanvasBatch& batch, GameObject* batchRoot, int& depth);
+  void DropUnseenParts();
   static bool Hits(const UiDrawItem& item, glm::vec2 p);
 
   Engine& engine_;
   std::vector<Canvas*> canvases_;
   std::vector<UiCanvasBatch> batches_;
+  std::unordered_map<const GameObject*, NodeParts> parts_;
+  std::size_t seenThisPass_ = 0;
   long long passes_ = 0;
   bool dirty_ = false;
   bool updating_ = false;
