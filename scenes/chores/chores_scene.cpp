@@ -24,6 +24,8 @@
 #include "platform/ui/ui_object.h"
 #include "scenes/chores/cleaning_templates.h"
 #include "scenes/chores/pairs_sandwich_templates.h"
+#include "scenes/chores/kitchen_templates.h"
+#include "scenes/chores/shoe_polish_template.h"
 
 namespace ChoresScene {
 namespace {
@@ -261,6 +263,9 @@ void Build(eng::Scene& scene) {
   host->gameDatas.push_back({ChoresGameType::Chore_Carpet, CarpetTemplate(), {}});
   host->gameDatas.push_back({ChoresGameType::Chore_MatchSocks, MatchSocksTemplate(), {}});
   host->gameDatas.push_back({ChoresGameType::Chore_Sandwich, SandwichTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_VegetableChop, VegChopTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_BreakfastMilk, BreakfastTemplate(), {}});
+  host->gameDatas.push_back({ChoresGameType::Chore_Shoe, ShoePolishTemplate(), {}});
 }
 
 void Register(eng::SceneManager& scenes) {
