@@ -74,7 +74,7 @@ constexpr float kVegLength = VegChopManager::kVegStart.y - VegChopManager::kThro
 
 eng::Template SliceTemplate(const Vegetable& v) {
   return eng::Template(std::string(v.name) + "Slice", [v](eng::GameObject& root) {
-    // Scaled by the chore from 0.15 to 0.5: a round of 2.5 to 8 times the vegetable's radius / 1.
+    // Scaled by the chore from 0.15 to 0.5: from under half the vegetable's width to a little over it.
     const float radius = v.radius / 0.35f;
     root.GetTransform()->SetLocalPosition({0.0f, -0.02f, VegChopManager::kVegStart.z});
     root.AddComponent<eng::MeshFilter>()->SetSharedMesh(
