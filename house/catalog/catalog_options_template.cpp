@@ -2,13 +2,13 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <map>
 #include <string>
 
 #include "house/catalog/catalog_options.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 
 namespace {
@@ -22,35 +22,11 @@ constexpr glm::vec4 kAd{0.95f, 0.6f, 0.2f, 1.0f};
 constexpr glm::vec4 kOwned{0.3f, 0.75f, 0.35f, 1.0f};
 constexpr glm::vec4 kClose{0.85f, 0.3f, 0.3f, 1.0f};
 
-const eng::SpriteHandle& Picture(const std::string& name) {
-  static std::map<std::string, eng::SpriteHandle> pictures;
-  eng::SpriteHandle& p = pictures[name];
-  if (!p) p = eng::Sprite::Create(name);
-  return p;
-}
-
-eng::RectTransform* Place(const char* name, eng::Transform* parent, glm::vec2 position, glm::vec2 size) {
-  eng::RectTransform* rt = eng::CreateUiObject(name, parent);
-  rt->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), position, size);
-  return rt;
-}
-
-eng::Image* AddImage(eng::RectTransform* rt, const char* picture, glm::vec4 color) {
-  auto* image = rt->GetGameObject()->AddComponent<eng::Image>();
-  if (picture) image->SetSprite(Picture(picture));
-  image->SetColor(color);
-  return image;
-}
-
-eng::Text* AddLabel(eng::RectTransform* rt, const char* text, int size, glm::vec4 color) {
-  auto* label = rt->GetGameObject()->AddComponent<eng::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(eng::TextAnchor::MiddleCenter);
-  label->SetRaycastTarget(false);
-  return label;
-}
+using eng::UiBuild::AddButton;
+using eng::UiBuild::AddImage;
+using eng::UiBuild::AddLabel;
+using eng::UiBuild::NamedSprite;
+using eng::UiBuild::Place;
 
 CateLogOptionsItem* BuildTile(eng::Transform* panel, int i) {
   const std::string name = "Tile" + std::to_string(i);
@@ -60,8 +36,8 @@ CateLogOptionsItem* BuildTile(eng::Transform* panel, int i) {
   auto* item = tile->GetGameObject()->AddComponent<CateLogOptionsItem>();
   item->index = i;
   item->button = tile->GetGameObject()->AddComponent<eng::Button>();
-  item->image = AddImage(Place("Icon", tile->GetTransform(), glm::vec2(0.0f, 20.0f), glm::vec2(180.0f)),
-                         nullptr, kTile);
+  item->image =
+      AddImage(Place("Icon", tile->GetTransform(), glm::vec2(0.0f, 20.0f), glm::vec2(180.0f)), kTile);
   item->image->SetRaycastTarget(false);
 
   eng::RectTransform* diamond =
@@ -89,12 +65,11 @@ void Build(eng::GameObject& root) {
   eng::RectTransform* rootRect = eng::RectTransform::Of(&root);
   eng::StretchToParent(rootRect);
   auto* options = root.AddComponent<CatalogOptions>();
-  AddImage(rootRect, nullptr, kBackdrop);
+  AddImage(rootRect, kBackdrop);
   options->tintAsBtn = root.AddComponent<eng::Button>();
 
-  eng::RectTransform* panel = eng::CreateUiObject("Panel", root.GetTransform());
-  panel->Set(glm::vec2(0.5f, 0.0f), glm::vec2(0.5f, 0.0f), glm::vec2(0.5f, 0.0f), glm::vec2(0.0f),
-             glm::vec2(1000.0f, 560.0f));
+  eng::RectTransform* panel = Place("Panel", root.GetTransform(), glm::vec2(0.5f, 0.0f),
+                                    glm::vec2(0.5f, 0.0f), glm::vec2(0.0f), glm::vec2(1000.0f, 560.0f));
   AddImage(panel, "ui/popup_panel", kPanel);
   options->target = panel;
   options->displayPos = glm::vec2(0.0f, 0.0f);
@@ -105,8 +80,7 @@ void Build(eng::GameObject& root) {
       Place("Title", panel->GetTransform(), glm::vec2(0.0f, 220.0f), glm::vec2(800.0f, 80.0f)), "", 52, kInk);
   eng::RectTransform* close =
       Place("CloseButton", panel->GetTransform(), glm::vec2(440.0f, 220.0f), glm::vec2(90.0f));
-  AddImage(close, "ui/close", kClose);
-  options->closeBtn = close->GetGameObject()->AddComponent<eng::Button>();
+  options->closeBtn = AddButton(close, NamedSprite("ui/close"), kClose);
 
   for (int i = 0; i < CatalogOptionsTemplate::kTileCount; ++i) {
     options->cateLogOptionsItems.emplace_back(BuildTile(panel->GetTransform(), i));

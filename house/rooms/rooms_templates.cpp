@@ -2,7 +2,6 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 
 namespace {
@@ -27,65 +27,40 @@ constexpr glm::vec4 kFill{0.3f, 0.75f, 0.35f, 1.0f};
 constexpr glm::vec4 kClose{0.85f, 0.3f, 0.3f, 1.0f};
 constexpr glm::vec4 kGrass{0.42f, 0.68f, 0.3f, 1.0f};
 
-const eng::SpriteHandle& Picture(const std::string& name) {
-  static std::map<std::string, eng::SpriteHandle> pictures;
-  eng::SpriteHandle& p = pictures[name];
-  if (!p) p = eng::Sprite::Create(name);
-  return p;
-}
-
-eng::RectTransform* Place(const char* name, eng::Transform* parent, glm::vec2 position, glm::vec2 size) {
-  eng::RectTransform* rt = eng::CreateUiObject(name, parent);
-  rt->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), position, size);
-  return rt;
-}
-
-eng::Image* AddImage(eng::RectTransform* rt, const char* picture, glm::vec4 color) {
-  auto* image = rt->GetGameObject()->AddComponent<eng::Image>();
-  if (picture) image->SetSprite(Picture(picture));
-  image->SetColor(color);
-  return image;
-}
-
-eng::Text* AddLabel(eng::RectTransform* rt, const char* text, int size) {
-  auto* label = rt->GetGameObject()->AddComponent<eng::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(kInk);
-  label->SetAlignment(eng::TextAnchor::MiddleCenter);
-  label->SetRaycastTarget(false);
-  return label;
-}
+using eng::UiBuild::AddButton;
+using eng::UiBuild::AddImage;
+using eng::UiBuild::AddLabel;
+using eng::UiBuild::NamedSprite;
+using eng::UiBuild::Place;
 
 void BuildTownPopup(eng::GameObject& root) {
   eng::RectTransform* rootRect = eng::RectTransform::Of(&root);
   eng::StretchToParent(rootRect);
-  AddImage(rootRect, nullptr, kBackdrop);
+  AddImage(rootRect, kBackdrop);
   auto* popup = root.AddComponent<TownUnlockPopup>();
 
   eng::RectTransform* body = Place("Body", root.GetTransform(), glm::vec2(0.0f), glm::vec2(860.0f, 560.0f));
   AddImage(body, "ui/popup_panel", kPanel);
   AddLabel(Place("Title", body->GetTransform(), glm::vec2(0.0f, 180.0f), glm::vec2(760.0f, 90.0f)),
-           "Home Progress", 56);
+           "Home Progress", 56, kInk);
 
   eng::RectTransform* bar =
       Place("Bar", body->GetTransform(), glm::vec2(0.0f, 20.0f), glm::vec2(700.0f, 70.0f));
   AddImage(bar, "ui/bar", kTrack)->SetRaycastTarget(false);
-  eng::RectTransform* fill = eng::CreateUiObject("Fill", bar->GetTransform());
-  eng::StretchToParent(fill);
+  eng::RectTransform* fill = eng::UiBuild::Stretch("Fill", bar->GetTransform());
   eng::Image* fillImage = AddImage(fill, "ui/bar", kFill);
   fillImage->SetType(eng::ImageType::Filled);
   fillImage->SetFillMethod(eng::FillMethod::Horizontal);
   fillImage->SetFillAmount(0.0f);
   fillImage->SetRaycastTarget(false);
   popup->homeProgressImage = fillImage;
-  popup->homeProgressText = AddLabel(
-      Place("Percent", body->GetTransform(), glm::vec2(0.0f, -80.0f), glm::vec2(400.0f, 80.0f)), "0%", 52);
+  popup->homeProgressText =
+      AddLabel(Place("Percent", body->GetTransform(), glm::vec2(0.0f, -80.0f), glm::vec2(400.0f, 80.0f)),
+               "0%", 52, kInk);
 
   eng::RectTransform* close =
       Place("CloseButton", body->GetTransform(), glm::vec2(380.0f, 230.0f), glm::vec2(90.0f));
-  AddImage(close, "ui/close", kClose);
-  popup->closeButton = close->GetGameObject()->AddComponent<eng::Button>();
+  popup->closeButton = AddButton(close, NamedSprite("ui/close"), kClose);
   root.SetActive(false);
 }
 
