@@ -2,7 +2,6 @@
 
 #include <glm/vec4.hpp>
 
-#include <map>
 #include <string>
 #include <tuple>
 
@@ -11,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 
 namespace {
@@ -25,34 +25,16 @@ constexpr glm::vec4 kGrey{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr glm::vec4 kDimText{0.85f, 0.85f, 0.85f, 1.0f};
 constexpr glm::vec4 kGlow{1.0f, 0.9f, 0.3f, 0.6f};
 
-// Generated pictures are drawn from their names; made once so that they compare by identity.
-const eng::SpriteHandle& Picture(const char* name) {
-  static std::map<std::string, eng::SpriteHandle> pictures;
-  eng::SpriteHandle& p = pictures[name];
-  if (!p) p = eng::Sprite::Create(name);
-  return p;
-}
+using eng::UiBuild::AddImage;
+using eng::UiBuild::NamedSprite;
+using eng::UiBuild::Place;
 
-eng::RectTransform* Place(const char* name, eng::Transform* parent, glm::vec2 position, glm::vec2 size) {
-  eng::RectTransform* rt = eng::CreateUiObject(name, parent);
-  rt->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), position, size);
-  return rt;
-}
-
-eng::Image* AddImage(eng::RectTransform* rt, const char* picture, glm::vec4 color) {
-  auto* image = rt->GetGameObject()->AddComponent<eng::Image>();
-  image->SetSprite(Picture(picture));
-  image->SetColor(color);
-  return image;
-}
-
+// Row texts stay raycast targets, unlike the shared label: taps on them reach the row's handlers
+// through the text's own parents.
 eng::Text* AddText(eng::RectTransform* rt, const char* text, int size, glm::vec4 color,
                    eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
-  auto* label = rt->GetGameObject()->AddComponent<eng::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(alignment);
+  eng::Text* label = eng::UiBuild::AddLabel(rt, text, size, color, alignment);
+  label->SetRaycastTarget(true);
   return label;
 }
 
@@ -64,9 +46,7 @@ eng::Text* TextAt(const char* name, eng::Transform* parent, glm::vec2 position, 
 
 eng::Button* ButtonAt(const char* name, eng::Transform* parent, glm::vec2 position, glm::vec2 size,
                       const char* picture, glm::vec4 color) {
-  eng::RectTransform* rt = Place(name, parent, position, size);
-  AddImage(rt, picture, color);
-  return rt->GetGameObject()->AddComponent<eng::Button>();
+  return eng::UiBuild::AddButton(Place(name, parent, position, size), NamedSprite(picture), color);
 }
 
 void BuildRow(eng::GameObject& root) {
@@ -75,8 +55,8 @@ void BuildRow(eng::GameObject& root) {
   eng::Transform* t = root.GetTransform();
 
   auto* item = root.AddComponent<ElementScrollViewItem>();
-  item->blueBG = Picture("ui/row_blue");
-  item->SkyBlueBG = Picture("ui/row_sky_blue");
+  item->blueBG = NamedSprite("ui/row_blue");
+  item->SkyBlueBG = NamedSprite("ui/row_sky_blue");
   item->bgImage = AddImage(rootRect, "ui/row_sky_blue", kWhite);
   item->bgImage->SetSprite(item->SkyBlueBG);
 
@@ -104,8 +84,7 @@ void BuildRow(eng::GameObject& root) {
       Place("Progress", at, glm::vec2(-60.0f, -85.0f), glm::vec2(440.0f, 24.0f));
   AddImage(progressRect, "ui/bar_back", kGrey);
   item->progressObj = progressRect->GetGameObject();
-  eng::RectTransform* fillRect = eng::CreateUiObject("Fill", progressRect->GetTransform());
-  eng::StretchToParent(fillRect);
+  eng::RectTransform* fillRect = eng::UiBuild::Stretch("Fill", progressRect->GetTransform());
   eng::Image* fill = AddImage(fillRect, "ui/bar_fill", kMakeGreen);
   fill->SetType(eng::ImageType::Filled);
   fill->SetFillMethod(eng::FillMethod::Horizontal);
