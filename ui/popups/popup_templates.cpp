@@ -3,7 +3,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include <map>
 #include <string>
 
 #include "platform/scene/game_object.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 #include "ui/popups/my_popup.h"
 #include "ui/popups/my_popup_button_extend.h"
@@ -34,47 +34,19 @@ constexpr glm::vec4 kSky{0.45f, 0.75f, 0.95f, 1.0f};
 
 constexpr glm::vec2 kButtonSize{440.0f, 110.0f};
 
-// Generated pictures are drawn from their names; each is made once so that handles compare.
-const eng::SpriteHandle& Picture(const std::string& name, float corner = 0.0f) {
-  static std::map<std::string, eng::SpriteHandle> pictures;
-  eng::SpriteHandle& p = pictures[name];
-  if (!p) p = eng::Sprite::Create(name, glm::vec2(100.0f), glm::vec4(corner));
-  return p;
-}
-
-eng::RectTransform* Place(const char* name, eng::Transform* parent, glm::vec2 position, glm::vec2 size) {
-  eng::RectTransform* rt = eng::CreateUiObject(name, parent);
-  rt->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), position, size);
-  return rt;
-}
-
-eng::Image* AddImage(eng::RectTransform* rt, const eng::SpriteHandle& sprite, glm::vec4 color) {
-  auto* image = rt->GetGameObject()->AddComponent<eng::Image>();
-  image->SetSprite(sprite);
-  image->SetColor(color);
-  if (sprite && sprite->border != glm::vec4(0.0f)) image->SetType(eng::ImageType::Sliced);
-  return image;
-}
-
-eng::Text* AddLabel(eng::RectTransform* rt, const char* text, int size, glm::vec4 color) {
-  auto* label = rt->GetGameObject()->AddComponent<eng::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(eng::TextAnchor::MiddleCenter);
-  label->SetRaycastTarget(false);
-  return label;
-}
+using eng::UiBuild::AddImage;
+using eng::UiBuild::AddLabel;
+using eng::UiBuild::NamedSprite;
+using eng::UiBuild::Place;
 
 // A button with a label child "Text", wired into the MyPopupButton (or subclass) it carries.
 template <class B>
 B* BuildButton(eng::GameObject& object, const char* label, glm::vec4 color) {
   eng::RectTransform* rt = eng::RectTransform::Of(&object);
-  AddImage(rt, Picture("ui/popup_button", 28.0f), color);
+  AddImage(rt, NamedSprite("ui/popup_button", 28.0f), color);
   auto* popupButton = object.AddComponent<B>();
   popupButton->button = object.AddComponent<eng::Button>();
-  eng::RectTransform* textRect = eng::CreateUiObject("Text", object.GetTransform());
-  eng::StretchToParent(textRect);
+  eng::RectTransform* textRect = eng::UiBuild::Stretch("Text", object.GetTransform());
   popupButton->text = AddLabel(textRect, label, 46, kWhite);
   popupButton->text->SetFontStyle(eng::FontStyle::Bold);
   return popupButton;
@@ -85,9 +57,9 @@ eng::RectTransform* BuildFrame(eng::GameObject& root, MyPopUP* popup, glm::vec2 
                                glm::vec2 messageSize) {
   eng::RectTransform* rootRect = eng::RectTransform::Of(&root);
   eng::StretchToParent(rootRect);
-  AddImage(rootRect, nullptr, kBackdrop);
+  AddImage(rootRect, kBackdrop);
   eng::RectTransform* body = Place("Body", root.GetTransform(), glm::vec2(0.0f), bodySize);
-  AddImage(body, Picture("ui/popup_panel", 40.0f), kPanel);
+  AddImage(body, NamedSprite("ui/popup_panel", 40.0f), kPanel);
   popup->target = body->GetTransform();
   eng::Text* message = AddLabel(Place("Message", body->GetTransform(), messageAt, messageSize), "", 52, kInk);
   popup->mesagText = message;
@@ -105,11 +77,10 @@ void BuildCreatedButtonPopup(eng::GameObject& root, const char* picture) {
                                         glm::vec2(0.0f, top), glm::vec2(760.0f, picture ? 200.0f : 280.0f));
   if (picture)
     AddImage(Place("Picture", body->GetTransform(), glm::vec2(0.0f, 250.0f), glm::vec2(180.0f)),
-             Picture(picture), kGold);
-  eng::RectTransform* buttons = eng::CreateUiObject("Buttons", body->GetTransform());
+             NamedSprite(picture), kGold);
   // Pinned by its top edge so that the column grows downwards with its buttons.
-  buttons->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, top - 170.0f),
-               glm::vec2(kButtonSize.x, 0.0f));
+  eng::RectTransform* buttons = Place("Buttons", body->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f, 1.0f),
+                                      glm::vec2(0.0f, top - 170.0f), glm::vec2(kButtonSize.x, 0.0f));
   auto* column = buttons->GetGameObject()->AddComponent<eng::VerticalLayoutGroup>();
   column->spacing = 20.0f;
   column->childAlignment = eng::TextAnchor::UpperCenter;
@@ -138,7 +109,7 @@ P* BuildPredefinedPopup(eng::GameObject& root, const char* picture, glm::vec4 pi
   eng::Image* image =
       AddImage(Place("Picture", body->GetTransform(), glm::vec2(0.0f, buttons.size() == 0 ? 110.0f : 250.0f),
                      glm::vec2(280.0f)),
-               Picture(picture), pictureColor);
+               NamedSprite(picture), pictureColor);
   if (pictureOut) *pictureOut = image;
   float y = -150.0f;
   for (const Predefined& b : buttons) {
