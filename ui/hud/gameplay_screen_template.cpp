@@ -1,6 +1,5 @@
 #include "ui/hud/gameplay_screen_template.h"
 
-#include <map>
 #include <string>
 
 #include "platform/ui/button.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 #include "ui/anim/add_effect.h"
 #include "ui/hud/auto_text_update.h"
@@ -20,59 +20,27 @@
 
 namespace {
 
-// Sprites are compared by identity (the interior/exterior button reads its own picture), so each
-// name is made once.
-eng::SpriteHandle SpriteNamed(const std::string& name, float corner = 0.0f) {
-  static std::map<std::string, eng::SpriteHandle> made;
-  eng::SpriteHandle& s = made[name];
-  if (!s) s = eng::Sprite::Create(name, glm::vec2(100.0f), glm::vec4(corner));
-  return s;
-}
-
 constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.2f, 0.85f};
 constexpr glm::vec4 kButton{0.98f, 0.74f, 0.2f, 1.0f};
 constexpr glm::vec4 kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kDark{0.1f, 0.1f, 0.12f, 1.0f};
 
-eng::RectTransform* Node(const std::string& name, eng::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
-                         glm::vec2 position, glm::vec2 size) {
-  eng::RectTransform* rt = eng::CreateUiObject(name, parent);
-  rt->Set(anchor, anchor, pivot, position, size);
-  return rt;
-}
-
-eng::Image* AddImage(eng::RectTransform* rt, const std::string& sprite, glm::vec4 color,
-                     float corner = 0.0f) {
-  auto* image = rt->GetGameObject()->AddComponent<eng::Image>();
-  image->SetSprite(SpriteNamed(sprite, corner));
-  if (corner > 0.0f) image->SetType(eng::ImageType::Sliced);
-  image->SetColor(color);
-  return image;
-}
-
-eng::Text* AddText(eng::RectTransform* rt, const std::string& text, int size, glm::vec4 color,
-                   eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
-  auto* t = rt->GetGameObject()->AddComponent<eng::Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(alignment);
-  t->SetRaycastTarget(false);
-  return t;
-}
+using eng::UiBuild::AddImage;
+using eng::UiBuild::AddLabel;
+using eng::UiBuild::NamedSprite;
+using eng::UiBuild::Place;
+using eng::UiBuild::Stretch;
 
 eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, int size,
                  glm::vec4 color = kInk) {
-  eng::RectTransform* rt = eng::CreateUiObject(name, parent);
-  eng::StretchToParent(rt);
-  return AddText(rt, text, size, color);
+  return AddLabel(Stretch(name, parent), text, size, color);
 }
 
 // A rounded button with a centred label.
 eng::Button* MakeButton(const std::string& name, eng::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                         glm::vec2 size, const std::string& sprite, const std::string& text,
                         int fontSize = 34) {
-  eng::RectTransform* rt = Node(name, parent, anchor, glm::vec2(0.5f), position, size);
+  eng::RectTransform* rt = Place(name, parent, anchor, glm::vec2(0.5f), position, size);
   AddImage(rt, sprite, kButton, 24.0f);
   auto* button = rt->GetGameObject()->AddComponent<eng::Button>();
   if (!text.empty()) Label("Label", rt->GetTransform(), text, fontSize, kDark);
@@ -80,37 +48,36 @@ eng::Button* MakeButton(const std::string& name, eng::Transform* parent, glm::ve
 }
 
 void BuildTopBar(eng::Transform* root, UIManager& ui, AutoTextUpdate& texts, GameplayScreen& hud) {
-  eng::RectTransform* bar = eng::CreateUiObject("TopBar", root);
-  bar->Set(glm::vec2(0.0f, 1.0f), glm::vec2(1.0f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f),
-           glm::vec2(0.0f, 170.0f));
+  eng::RectTransform* bar = Place("TopBar", root, glm::vec2(0.0f, 1.0f), glm::vec2(1.0f, 1.0f),
+                                  glm::vec2(0.5f, 1.0f), glm::vec2(0.0f), glm::vec2(0.0f, 170.0f));
   AddImage(bar, "top_bar", kPanel)->SetRaycastTarget(false);
 
-  eng::RectTransform* cash = Node("Cash", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
-                                  glm::vec2(0.0f, -15.0f), glm::vec2(520.0f, 80.0f));
-  eng::Text* cashText = AddText(cash, "0", 64, kInk);
+  eng::RectTransform* cash = Place("Cash", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
+                                   glm::vec2(0.0f, -15.0f), glm::vec2(520.0f, 80.0f));
+  eng::Text* cashText = AddLabel(cash, "0", 64, kInk);
   eng::RectTransform* income =
-      Node("Income", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
-           glm::vec2(0.0f, -100.0f), glm::vec2(520.0f, 50.0f));
-  eng::Text* incomeText = AddText(income, "+0/Sec", 38, glm::vec4(0.7f, 1.0f, 0.6f, 1.0f));
+      Place("Income", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
+            glm::vec2(0.0f, -100.0f), glm::vec2(520.0f, 50.0f));
+  eng::Text* incomeText = AddLabel(income, "+0/Sec", 38, glm::vec4(0.7f, 1.0f, 0.6f, 1.0f));
 
   eng::RectTransform* diamonds =
-      Node("Diamonds", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
-           glm::vec2(-30.0f, -25.0f), glm::vec2(200.0f, 60.0f));
-  AddImage(Node("Icon", diamonds->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
-                glm::vec2(0.0f), glm::vec2(56.0f)),
+      Place("Diamonds", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
+            glm::vec2(-30.0f, -25.0f), glm::vec2(200.0f, 60.0f));
+  AddImage(Place("Icon", diamonds->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
+                 glm::vec2(0.0f), glm::vec2(56.0f)),
            "diamond_star", glm::vec4(0.5f, 0.85f, 1.0f, 1.0f));
-  eng::RectTransform* diamondsLabel = Node("Value", diamonds->GetTransform(), glm::vec2(1.0f, 0.5f),
-                                           glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
-  eng::Text* diamondsText = AddText(diamondsLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
+  eng::RectTransform* diamondsLabel = Place("Value", diamonds->GetTransform(), glm::vec2(1.0f, 0.5f),
+                                            glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
+  eng::Text* diamondsText = AddLabel(diamondsLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
 
-  eng::RectTransform* keys = Node("Keys", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
-                                  glm::vec2(-30.0f, -100.0f), glm::vec2(200.0f, 60.0f));
-  eng::RectTransform* keyIcon = Node("KeyIcon", keys->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.5f),
-                                     glm::vec2(28.0f, 0.0f), glm::vec2(56.0f));
+  eng::RectTransform* keys = Place("Keys", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
+                                   glm::vec2(-30.0f, -100.0f), glm::vec2(200.0f, 60.0f));
+  eng::RectTransform* keyIcon = Place("KeyIcon", keys->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.5f),
+                                      glm::vec2(28.0f, 0.0f), glm::vec2(56.0f));
   AddImage(keyIcon, "key_lock", glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
-  eng::RectTransform* keysLabel = Node("Value", keys->GetTransform(), glm::vec2(1.0f, 0.5f),
-                                       glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
-  eng::Text* keysText = AddText(keysLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
+  eng::RectTransform* keysLabel = Place("Value", keys->GetTransform(), glm::vec2(1.0f, 0.5f),
+                                        glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
+  eng::Text* keysText = AddLabel(keysLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
 
   ui.t_CurrentUnits = cashText;
   ui.t_UnitsPerSecond = incomeText;
@@ -124,9 +91,9 @@ void BuildTopBar(eng::Transform* root, UIManager& ui, AutoTextUpdate& texts, Gam
 }
 
 void BuildSidebar(eng::Transform* root, UIManager& ui, GameplayScreen& hud) {
-  eng::RectTransform* side = eng::CreateUiObject("Sidebar", root);
-  side->Set(glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f), glm::vec2(20.0f, 260.0f),
-            glm::vec2(170.0f, 900.0f));
+  eng::RectTransform* side =
+      Place("Sidebar", root, glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
+            glm::vec2(20.0f, 260.0f), glm::vec2(170.0f, 900.0f));
   const glm::vec2 top(0.5f, 1.0f);
   eng::Button* autoCash = MakeButton("AutoCash", side->GetTransform(), top, glm::vec2(0.0f, -85.0f),
                                      glm::vec2(150.0f), "coin", "+1s", 36);
@@ -166,13 +133,12 @@ void BuildSidebar(eng::Transform* root, UIManager& ui, GameplayScreen& hud) {
 }
 
 void BuildBottomBar(eng::Transform* root, GameplayScreen& hud) {
-  eng::RectTransform* bar = eng::CreateUiObject("BottomBar", root);
-  bar->Set(glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(0.5f, 0.0f), glm::vec2(0.0f),
-           glm::vec2(0.0f, 230.0f));
+  eng::RectTransform* bar = Place("BottomBar", root, glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.0f),
+                                  glm::vec2(0.5f, 0.0f), glm::vec2(0.0f), glm::vec2(0.0f, 230.0f));
   AddImage(bar, "bottom_bar", kPanel)->SetRaycastTarget(false);
   auto* layout = bar->GetGameObject()->AddComponent<BottomButtonLayout>();
-  layout->interiorSprite = SpriteNamed("house_interior");
-  layout->exteriorSprite = SpriteNamed("arrow_up_exterior");
+  layout->interiorSprite = NamedSprite("house_interior");
+  layout->exteriorSprite = NamedSprite("arrow_up_exterior");
 
   struct SlotDef {
     const char* name;
@@ -190,23 +156,23 @@ void BuildBottomBar(eng::Transform* root, GameplayScreen& hud) {
   const float width = 1080.0f / BottomButtonLayout::kSlotCount;
   for (int i = 0; i < BottomButtonLayout::kSlotCount; ++i) {
     const SlotDef& def = slots[i];
-    eng::RectTransform* slot = Node(def.name, bar->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.5f),
-                                    glm::vec2(width * (i + 0.5f), 0.0f), glm::vec2(width - 24.0f, 190.0f));
+    eng::RectTransform* slot = Place(def.name, bar->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.5f),
+                                     glm::vec2(width * (i + 0.5f), 0.0f), glm::vec2(width - 24.0f, 190.0f));
     BottomButtonLayout::BtnItem item;
     item.buttonType = def.type;
     item.backImage = AddImage(slot, "slot_back", kButton, 28.0f);
     item.button = slot->GetGameObject()->AddComponent<eng::Button>();
-    eng::RectTransform* icon = Node("Icon", slot->GetTransform(), glm::vec2(0.5f, 1.0f),
-                                    glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -12.0f), glm::vec2(110.0f));
+    eng::RectTransform* icon = Place("Icon", slot->GetTransform(), glm::vec2(0.5f, 1.0f),
+                                     glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -12.0f), glm::vec2(110.0f));
     item.image = AddImage(icon, def.icon, kDark);
     item.image->SetRaycastTarget(false);
     eng::RectTransform* label =
-        Node("Label", slot->GetTransform(), glm::vec2(0.5f, 0.0f), glm::vec2(0.5f, 0.0f),
-             glm::vec2(0.0f, 10.0f), glm::vec2(width - 30.0f, 50.0f));
-    item.text = AddText(label, def.label, 30, kDark);
+        Place("Label", slot->GetTransform(), glm::vec2(0.5f, 0.0f), glm::vec2(0.5f, 0.0f),
+              glm::vec2(0.0f, 10.0f), glm::vec2(width - 30.0f, 50.0f));
+    item.text = AddLabel(label, def.label, 30, kDark);
     if (i == 1 || i == 3) {
-      item.activeSprite = SpriteNamed(std::string(def.icon) + "_ready");
-      item.disableSprite = SpriteNamed(std::string(def.icon) + "_cross");
+      item.activeSprite = NamedSprite(std::string(def.icon) + "_ready");
+      item.disableSprite = NamedSprite(std::string(def.icon) + "_cross");
     }
     if (i == 2) item.image->SetSprite(layout->interiorSprite);
     layout->btnItems.push_back(item);
@@ -215,14 +181,12 @@ void BuildBottomBar(eng::Transform* root, GameplayScreen& hud) {
 }
 
 void BuildCharacters(eng::Transform* root, GameplayScreen& hud) {
-  eng::RectTransform* panel = Node("Characters", root, glm::vec2(1.0f, 0.5f), glm::vec2(1.0f, 0.5f),
-                                   glm::vec2(-20.0f, 200.0f), glm::vec2(150.0f, 700.0f));
+  eng::RectTransform* panel = Place("Characters", root, glm::vec2(1.0f, 0.5f), glm::vec2(1.0f, 0.5f),
+                                    glm::vec2(-20.0f, 200.0f), glm::vec2(150.0f, 700.0f));
   const char* names[2][2] = {{"Inside", "Interior"}, {"Outside", "Exterior"}};
   for (int i = 0; i < 2; ++i) {
-    eng::RectTransform* holder = eng::CreateUiObject(names[i][0], panel->GetTransform());
-    eng::StretchToParent(holder);
-    eng::RectTransform* group = eng::CreateUiObject(names[i][1], holder->GetTransform());
-    eng::StretchToParent(group);
+    eng::RectTransform* holder = Stretch(names[i][0], panel->GetTransform());
+    eng::RectTransform* group = Stretch(names[i][1], holder->GetTransform());
     auto* column = group->GetGameObject()->AddComponent<eng::VerticalLayoutGroup>();
     column->spacing = 20.0f;
     column->childForceExpandHeight = false;
@@ -244,18 +208,17 @@ void BuildTutorial(eng::Transform* root, GameplayScreen& hud) {
   const char* texts[3] = {"Tap the bedroom to start", "Tap MAKE to build the wall", "Now lay the floor"};
   eng::Ref<eng::GameObject>* bubbles[3] = {&hud.tutorial_1, &hud.tutorial_2, &hud.tutorial_3};
   for (int i = 0; i < 3; ++i) {
-    eng::RectTransform* bubble = Node("Tutorial" + std::to_string(i + 1), root, glm::vec2(0.5f),
-                                      glm::vec2(0.5f), glm::vec2(0.0f, 380.0f), glm::vec2(760.0f, 160.0f));
+    eng::RectTransform* bubble = Place("Tutorial" + std::to_string(i + 1), root, glm::vec2(0.5f),
+                                       glm::vec2(0.5f), glm::vec2(0.0f, 380.0f), glm::vec2(760.0f, 160.0f));
     AddImage(bubble, "bubble", glm::vec4(1.0f), 40.0f)->SetRaycastTarget(false);
-    eng::RectTransform* text = eng::CreateUiObject("Text", bubble->GetTransform());
-    eng::StretchToParent(text, 20.0f);
-    AddText(text, texts[i], 42, kDark);
+    eng::RectTransform* text = Stretch("Text", bubble->GetTransform(), 20.0f);
+    AddLabel(text, texts[i], 42, kDark);
     bubble->GetGameObject()->SetActive(false);
     *bubbles[i] = bubble->GetGameObject();
   }
   eng::RectTransform* message =
-      Node("HomeBtnTutorialMessage", root, glm::vec2(0.5f, 0.0f), glm::vec2(0.5f, 0.0f),
-           glm::vec2(0.0f, 260.0f), glm::vec2(640.0f, 110.0f));
+      Place("HomeBtnTutorialMessage", root, glm::vec2(0.5f, 0.0f), glm::vec2(0.5f, 0.0f),
+            glm::vec2(0.0f, 260.0f), glm::vec2(640.0f, 110.0f));
   AddImage(message, "bubble", glm::vec4(1.0f), 40.0f)->SetRaycastTarget(false);
   Label("Text", message->GetTransform(), "Play a chore for extra cash", 38, kDark);
   message->GetGameObject()->SetActive(false);
@@ -265,8 +228,7 @@ void BuildTutorial(eng::Transform* root, GameplayScreen& hud) {
 }  // namespace
 
 GameplayScreenTemplate::Built GameplayScreenTemplate::Build(eng::GameObject& canvas) {
-  eng::RectTransform* rootRect = eng::CreateUiObject("GameplayScreen", canvas.GetTransform());
-  eng::StretchToParent(rootRect);
+  eng::RectTransform* rootRect = Stretch("GameplayScreen", canvas.GetTransform());
   eng::GameObject* root = rootRect->GetGameObject();
   eng::Transform* t = root->GetTransform();
 
@@ -277,14 +239,12 @@ GameplayScreenTemplate::Built GameplayScreenTemplate::Build(eng::GameObject& can
   UIManager& ui = *built.uiManager;
 
   // First child: under everything else, so the buttons take their taps before the room's drags.
-  eng::RectTransform* gestures = eng::CreateUiObject("GesturePanel", t);
-  eng::StretchToParent(gestures);
+  eng::RectTransform* gestures = Stretch("GesturePanel", t);
   AddImage(gestures, "gesture_panel", glm::vec4(0.0f));
   gestures->GetGameObject()->SetActive(false);
   hud.gesturePanel = gestures->GetGameObject();
 
-  eng::RectTransform* top = eng::CreateUiObject("TopBarHolder", t);
-  eng::StretchToParent(top);
+  eng::RectTransform* top = Stretch("TopBarHolder", t);
   built.texts = top->GetGameObject()->AddComponent<AutoTextUpdate>();
   BuildTopBar(top->GetTransform(), ui, *built.texts, hud);
   BuildSidebar(t, ui, hud);
@@ -292,8 +252,7 @@ GameplayScreenTemplate::Built GameplayScreenTemplate::Build(eng::GameObject& can
   BuildCharacters(t, hud);
   BuildTutorial(t, hud);
 
-  eng::RectTransform* effects = eng::CreateUiObject("Effects", t);
-  eng::StretchToParent(effects);
+  eng::RectTransform* effects = Stretch("Effects", t);
   ui.addEffectParent = effects;
   ui.addEffectTemplate = AddEffectText();
   hud.handTutorialWithTextTemplate = HintHand();
@@ -306,29 +265,28 @@ eng::Template GameplayScreenTemplate::CoolingDownPopup() {
     eng::RectTransform* rt = eng::RectTransform::Of(&root);
     eng::StretchToParent(rt);
     auto* shade = root.AddComponent<eng::Image>();
-    shade->SetSprite(SpriteNamed("shade"));
+    shade->SetSprite(NamedSprite("shade"));
     shade->SetColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
     auto* popup = root.AddComponent<::CoolingDownPopup>();
 
-    eng::RectTransform* panel = Node("Panel", root.GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
-                                     glm::vec2(0.0f), glm::vec2(800.0f, 900.0f));
+    eng::RectTransform* panel = Place("Panel", root.GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
+                                      glm::vec2(0.0f), glm::vec2(800.0f, 900.0f));
     AddImage(panel, "panel", glm::vec4(0.96f, 0.94f, 0.9f, 1.0f), 40.0f);
-    Node("Title", panel->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
-         glm::vec2(0.0f, -40.0f), glm::vec2(700.0f, 80.0f));
-    AddText(eng::RectTransform::Of(panel->GetTransform()->Find("Title")->GetGameObject()), "Cooling down", 52,
-            kDark);
-    eng::RectTransform* picture = Node("Image", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
-                                       glm::vec2(0.0f, 130.0f), glm::vec2(260.0f));
+    AddLabel(Place("Title", panel->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
+                   glm::vec2(0.0f, -40.0f), glm::vec2(700.0f, 80.0f)),
+             "Cooling down", 52, kDark);
+    eng::RectTransform* picture = Place("Image", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
+                                        glm::vec2(0.0f, 130.0f), glm::vec2(260.0f));
     popup->image = AddImage(picture, "check_chores", kDark);
-    eng::RectTransform* timer = Node("Timer", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
-                                     glm::vec2(0.0f, -70.0f), glm::vec2(600.0f, 90.0f));
-    popup->timerText = AddText(timer, "0", 72, kDark);
+    eng::RectTransform* timer = Place("Timer", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
+                                      glm::vec2(0.0f, -70.0f), glm::vec2(600.0f, 90.0f));
+    popup->timerText = AddLabel(timer, "0", 72, kDark);
     popup->adBtn = MakeButton("AdButton", panel->GetTransform(), glm::vec2(0.5f, 0.0f),
                               glm::vec2(0.0f, 200.0f), glm::vec2(460.0f, 130.0f), "play_ad", "SKIP", 44);
     popup->closeBtn = MakeButton("CloseButton", panel->GetTransform(), glm::vec2(1.0f, 1.0f),
                                  glm::vec2(-50.0f, -50.0f), glm::vec2(90.0f), "close", "", 30);
-    popup->choresSprite = SpriteNamed("check_chores");
-    popup->furnitureSprite = SpriteNamed("gear_saw");
+    popup->choresSprite = NamedSprite("check_chores");
+    popup->furnitureSprite = NamedSprite("gear_saw");
     popup->popupParent = panel->GetGameObject();
   });
 }
@@ -338,8 +296,8 @@ eng::Template GameplayScreenTemplate::HintHand() {
     eng::RectTransform* rt = eng::RectTransform::Of(&root);
     eng::StretchToParent(rt);
     auto* hand = root.AddComponent<HandTutorialWithText>();
-    eng::RectTransform* graphic = Node("Hand", root.GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f, 1.0f),
-                                       glm::vec2(0.0f), glm::vec2(120.0f, 160.0f));
+    eng::RectTransform* graphic = Place("Hand", root.GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f, 1.0f),
+                                        glm::vec2(0.0f), glm::vec2(120.0f, 160.0f));
     AddImage(graphic, "arrow_up_hand", glm::vec4(1.0f))->SetRaycastTarget(false);
     hand->handRect = graphic;
   });
@@ -349,7 +307,7 @@ eng::Template GameplayScreenTemplate::AddEffectText() {
   return eng::Template("AddEffect", [](eng::GameObject& root) {
     eng::RectTransform* rt = eng::RectTransform::Of(&root);
     rt->SetSizeDelta(glm::vec2(400.0f, 80.0f));
-    AddText(rt, "", 48, glm::vec4(1.0f, 0.95f, 0.4f, 1.0f));
+    AddLabel(rt, "", 48, glm::vec4(1.0f, 0.95f, 0.4f, 1.0f));
     auto* effect = root.AddComponent<AddEffect>();
     effect->moveTime = 1.0f;
     effect->moveDistance = glm::vec2(0.0f, 200.0f);
@@ -363,7 +321,7 @@ eng::Template GameplayScreenTemplate::ModelUnlockButton() {
     eng::RectTransform* rt = eng::RectTransform::Of(&root);
     rt->SetSizeDelta(glm::vec2(130.0f));
     auto* image = root.AddComponent<eng::Image>();
-    image->SetSprite(SpriteNamed("circle_character"));
+    image->SetSprite(NamedSprite("circle_character"));
     root.AddComponent<eng::Button>();
   });
 }
