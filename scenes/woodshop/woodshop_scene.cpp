@@ -22,6 +22,7 @@
 #include "platform/ui/ui_object.h"
 #include "scenes/woodshop/jigsaw_templates.h"
 #include "scenes/woodshop/saw_templates.h"
+#include "scenes/woodshop/varnish_templates.h"
 #include "ui/popups/popup_templates.h"
 #include "ui/screens/dummyfade.h"
 #include "woodshop/host/game_abstract_handler.h"
@@ -266,6 +267,7 @@ void Build(eng::Scene& scene) {
   host->sawTemplate = MakeSawControllerTemplate();
   RegisterJigSawBoards();
   host->jigsawTemplate = MakeJigSawControllerTemplate();
+  host->varnishTemplate = VarnishTemplates::Controller();
   // The activities' controller templates (screwinTemplate ... varnishTemplate) are set here as each
   // activity kind joins the game; a step whose kind has none logs and leaves only the back button.
 }
