@@ -8,45 +8,30 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 #include "ui/trivia/trivia_screen.h"
 
 namespace {
 
-eng::RectTransform* Box(const char* name, eng::RectTransform* parent, glm::vec2 position, glm::vec2 size) {
-  eng::RectTransform* rect = eng::CreateUiObject(name, parent->GetTransform());
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
+using eng::UiBuild::AddImage;
+using eng::UiBuild::Place;
 
-eng::Image* Fill(eng::RectTransform* rect, glm::vec4 color) {
-  auto* image = rect->GetGameObject()->AddComponent<eng::Image>();
-  image->SetColor(color);
-  return image;
-}
+constexpr glm::vec4 kInk{0.15f, 0.1f, 0.05f, 1.0f};
 
 eng::Text* Label(const char* name, eng::RectTransform* parent, glm::vec2 position, glm::vec2 size,
                  int fontSize, std::string text = "") {
-  eng::RectTransform* rect = Box(name, parent, position, size);
-  auto* label = rect->GetGameObject()->AddComponent<eng::Text>();
-  label->SetFontSize(fontSize);
-  label->SetAlignment(eng::TextAnchor::MiddleCenter);
-  label->SetColor(glm::vec4(0.15f, 0.1f, 0.05f, 1.0f));
-  label->SetRaycastTarget(false);
-  label->SetText(std::move(text));
-  return label;
+  return eng::UiBuild::AddLabel(Place(name, parent->GetTransform(), position, size), std::move(text),
+                                fontSize, kInk);
 }
 
+// A plain coloured button with its caption in a child "Text", inset from the edges.
 eng::Button* MakeButton(const char* name, eng::RectTransform* parent, glm::vec2 position, glm::vec2 size,
                         glm::vec4 color, std::string caption) {
-  eng::RectTransform* rect = Box(name, parent, position, size);
-  eng::Image* image = Fill(rect, color);
-  image->SetRaycastTarget(true);
-  auto* button = rect->GetGameObject()->AddComponent<eng::Button>();
-  button->SetTargetGraphic(image);
-  eng::Text* text = Label("Text", rect, glm::vec2(0.0f), size, 48, std::move(caption));
-  eng::StretchToParent(eng::RectTransform::Of(text->GetGameObject()), 12.0f);
+  eng::RectTransform* rect = Place(name, parent->GetTransform(), position, size);
+  eng::Button* button = eng::UiBuild::AddButton(rect, nullptr, color);
+  eng::UiBuild::AddLabel(eng::UiBuild::Stretch("Text", rect->GetTransform(), 12.0f), std::move(caption), 48,
+                         kInk);
   return button;
 }
 
@@ -59,12 +44,12 @@ eng::Template TriviaScreen() {
     eng::RectTransform* rootRect = eng::RectTransform::Of(&root);
     eng::StretchToParent(rootRect);
     // The dim backdrop also keeps taps from reaching the house behind the popup.
-    Fill(rootRect, glm::vec4(0.0f, 0.0f, 0.0f, 0.6f))->SetRaycastTarget(true);
+    AddImage(rootRect, glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
     auto* screen = root.AddComponent<::TriviaScreen>();
 
     eng::RectTransform* question =
-        Box("QuestionPanel", rootRect, glm::vec2(0.0f), glm::vec2(960.0f, 1200.0f));
-    Fill(question, glm::vec4(1.0f, 0.96f, 0.88f, 1.0f));
+        Place("QuestionPanel", rootRect->GetTransform(), glm::vec2(0.0f), glm::vec2(960.0f, 1200.0f));
+    AddImage(question, glm::vec4(1.0f, 0.96f, 0.88f, 1.0f));
     screen->triviaQuestionPanel = question->GetGameObject();
     screen->triviaQuestionText =
         Label("Question", question, glm::vec2(0.0f, 360.0f), glm::vec2(880.0f, 360.0f), 56);
@@ -78,8 +63,8 @@ eng::Template TriviaScreen() {
                       glm::vec4(0.85f, 0.70f, 0.98f, 1.0f)};
 
     eng::RectTransform* rewardPanel =
-        Box("RewardPanel", rootRect, glm::vec2(0.0f), glm::vec2(960.0f, 1100.0f));
-    Fill(rewardPanel, glm::vec4(1.0f, 0.96f, 0.88f, 1.0f));
+        Place("RewardPanel", rootRect->GetTransform(), glm::vec2(0.0f), glm::vec2(960.0f, 1100.0f));
+    AddImage(rewardPanel, glm::vec4(1.0f, 0.96f, 0.88f, 1.0f));
     screen->triviaRewardPanelPanel = rewardPanel->GetGameObject();
     Label("Title", rewardPanel, glm::vec2(0.0f, 420.0f), glm::vec2(880.0f, 140.0f), 72, "Well done!");
     screen->rewardAmountText =
