@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 #include "ui/timetravel/time_travel_popup.h"
 #include "ui/timetravel/time_travel_screen.h"
@@ -25,39 +26,24 @@ constexpr glm::vec4 kGreen{0.35f, 0.78f, 0.35f, 1.0f};
 constexpr glm::vec4 kBlue{0.35f, 0.6f, 0.95f, 1.0f};
 constexpr glm::vec4 kGrey{0.85f, 0.85f, 0.85f, 1.0f};
 
-eng::RectTransform* Box(const std::string& name, eng::RectTransform* parent, glm::vec2 position,
-                        glm::vec2 size) {
-  eng::RectTransform* rect = eng::CreateUiObject(name, parent->GetTransform());
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
+using eng::UiBuild::Place;
 
+// Panels here let taps through unless asked otherwise; buttons and the backdrop take them.
 eng::Image* Fill(eng::RectTransform* rect, glm::vec4 color, bool raycast = false) {
-  auto* image = rect->GetGameObject()->AddComponent<eng::Image>();
-  image->SetColor(color);
+  eng::Image* image = eng::UiBuild::AddImage(rect, color);
   image->SetRaycastTarget(raycast);
   return image;
 }
 
 eng::Text* Label(const std::string& name, eng::RectTransform* parent, glm::vec2 position, glm::vec2 size,
                  int fontSize, std::string text = "") {
-  eng::RectTransform* rect = Box(name, parent, position, size);
-  auto* label = rect->GetGameObject()->AddComponent<eng::Text>();
-  label->SetFontSize(fontSize);
-  label->SetAlignment(eng::TextAnchor::MiddleCenter);
-  label->SetColor(kInk);
-  label->SetRaycastTarget(false);
-  label->SetText(std::move(text));
-  return label;
+  return eng::UiBuild::AddLabel(Place(name, parent->GetTransform(), position, size), std::move(text),
+                                fontSize, kInk);
 }
 
 eng::Button* MakeButton(const std::string& name, eng::RectTransform* parent, glm::vec2 position,
                         glm::vec2 size, glm::vec4 color) {
-  eng::RectTransform* rect = Box(name, parent, position, size);
-  auto* button = rect->GetGameObject()->AddComponent<eng::Button>();
-  button->SetTargetGraphic(Fill(rect, color, true));
-  return button;
+  return eng::UiBuild::AddButton(Place(name, parent->GetTransform(), position, size), nullptr, color);
 }
 
 eng::RectTransform* Root(eng::GameObject& root) {
@@ -82,7 +68,8 @@ TimeTravelListItem* OfferRow(const std::string& name, eng::RectTransform* parent
   item->timeTravelSecText =
       Label(withPrice ? "Cash" : "Seconds", rect, glm::vec2(-180.0f, -45.0f), glm::vec2(520.0f, 80.0f), 52);
   if (withPrice) {
-    eng::RectTransform* price = Box("PriceTag", rect, glm::vec2(320.0f, 0.0f), glm::vec2(200.0f, 120.0f));
+    eng::RectTransform* price =
+        Place("PriceTag", rect->GetTransform(), glm::vec2(320.0f, 0.0f), glm::vec2(200.0f, 120.0f));
     Fill(price, kBlue);
     item->diamondPriceText = Label("Price", price, glm::vec2(0.0f), glm::vec2(200.0f, 120.0f), 52);
   } else {
@@ -98,7 +85,8 @@ namespace TimeTravelTemplates {
 eng::Template TimeTravelPopup() {
   return eng::Template("TimeTravelPopup", [](eng::GameObject& root) {
     eng::RectTransform* rootRect = Root(root);
-    eng::RectTransform* body = Box("Body", rootRect, glm::vec2(0.0f), glm::vec2(980.0f, 1500.0f));
+    eng::RectTransform* body =
+        Place("Body", rootRect->GetTransform(), glm::vec2(0.0f), glm::vec2(980.0f, 1500.0f));
     Fill(body, kPanel);
     auto* popup = root.AddComponent<::TimeTravelPopup>();
     Label("Title", body, glm::vec2(0.0f, 640.0f), glm::vec2(900.0f, 140.0f), 72, "Time Travel");
@@ -121,16 +109,17 @@ eng::Template TimeTravelScreen() {
     eng::RectTransform* rootRect = Root(root);
     auto* screen = root.AddComponent<::TimeTravelScreen>();
 
-    eng::RectTransform* panel1 = Box("Panel1", rootRect, glm::vec2(0.0f), glm::vec2(960.0f, 800.0f));
+    eng::RectTransform* panel1 =
+        Place("Panel1", rootRect->GetTransform(), glm::vec2(0.0f), glm::vec2(960.0f, 800.0f));
     Fill(panel1, kPanel);
     screen->panel1 = panel1->GetGameObject();
     screen->timeTravelAnimationText =
         Label("Title", panel1, glm::vec2(0.0f, 250.0f), glm::vec2(880.0f, 140.0f), 72);
     screen->remainingTime = Label("Clock", panel1, glm::vec2(0.0f, 50.0f), glm::vec2(880.0f, 160.0f), 110);
-    eng::RectTransform* track = Box("Slider", panel1, glm::vec2(0.0f, -200.0f), glm::vec2(800.0f, 60.0f));
+    eng::RectTransform* track =
+        Place("Slider", panel1->GetTransform(), glm::vec2(0.0f, -200.0f), glm::vec2(800.0f, 60.0f));
     Fill(track, kGrey);
-    eng::RectTransform* fill = Box("Fill", track, glm::vec2(0.0f), glm::vec2(0.0f));
-    eng::StretchToParent(fill);
+    eng::RectTransform* fill = eng::UiBuild::Stretch("Fill", track->GetTransform());
     Fill(fill, kGreen);
     auto* slider = track->GetGameObject()->AddComponent<eng::Slider>();
     slider->SetRange(0.0f, 1.0f);
@@ -138,7 +127,8 @@ eng::Template TimeTravelScreen() {
     slider->SetInteractable(false);
     screen->slider = slider;
 
-    eng::RectTransform* panel2 = Box("Panel2", rootRect, glm::vec2(0.0f), glm::vec2(960.0f, 900.0f));
+    eng::RectTransform* panel2 =
+        Place("Panel2", rootRect->GetTransform(), glm::vec2(0.0f), glm::vec2(960.0f, 900.0f));
     Fill(panel2, kPanel);
     screen->panel2 = panel2->GetGameObject();
     screen->timeTravelTime = Label("Time", panel2, glm::vec2(0.0f, 280.0f), glm::vec2(880.0f, 140.0f), 90);
@@ -156,7 +146,8 @@ eng::Template WellcomeScreen() {
   return eng::Template("WellcomeScreen", [](eng::GameObject& root) {
     eng::RectTransform* rootRect = Root(root);
     auto* screen = root.AddComponent<::WellcomeScreen>();
-    eng::RectTransform* body = Box("Body", rootRect, glm::vec2(0.0f), glm::vec2(980.0f, 1600.0f));
+    eng::RectTransform* body =
+        Place("Body", rootRect->GetTransform(), glm::vec2(0.0f), glm::vec2(980.0f, 1600.0f));
     Fill(body, kPanel);
     Label("Title", body, glm::vec2(0.0f, 690.0f), glm::vec2(900.0f, 120.0f), 72, "Welcome back!");
     screen->aweText = Label("AwayTime", body, glm::vec2(0.0f, 560.0f), glm::vec2(900.0f, 100.0f), 64);
@@ -164,7 +155,8 @@ eng::Template WellcomeScreen() {
 
     // A fan of seven labels around the pivot, laid out by the pointer's segment angles: the pointer at
     // z = 0 points right, at 93 straight up and a little past; segment i is at the middle of its range.
-    eng::RectTransform* wheel = Box("Wheel", body, glm::vec2(-280.0f, -20.0f), glm::vec2(20.0f, 20.0f));
+    eng::RectTransform* wheel =
+        Place("Wheel", body->GetTransform(), glm::vec2(-280.0f, -20.0f), glm::vec2(20.0f, 20.0f));
     const float middles[7] = {90.15f, 80.52f, 66.37f, 46.51f, 26.6f, 12.39f, 2.8f};
     for (int i = 0; i < 7; ++i) {
       const float radians = glm::radians(middles[i]);
@@ -172,8 +164,9 @@ eng::Template WellcomeScreen() {
       screen->progressMultiplier.emplace_back(
           Label("Segment" + std::to_string(i), wheel, at, glm::vec2(140.0f, 70.0f), 44));
     }
-    eng::RectTransform* pointer = Box("Pointer", wheel, glm::vec2(0.0f), glm::vec2(0.0f));
-    eng::RectTransform* needle = Box("Needle", pointer, glm::vec2(220.0f, 0.0f), glm::vec2(440.0f, 16.0f));
+    eng::RectTransform* pointer = Place("Pointer", wheel->GetTransform(), glm::vec2(0.0f), glm::vec2(0.0f));
+    eng::RectTransform* needle =
+        Place("Needle", pointer->GetTransform(), glm::vec2(220.0f, 0.0f), glm::vec2(440.0f, 16.0f));
     Fill(needle, glm::vec4(0.85f, 0.2f, 0.2f, 1.0f));
     screen->pointer = pointer->GetTransform();
 
