@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 
 namespace ScreenBuild {
@@ -23,35 +24,26 @@ inline void Panel(eng::GameObject& root, glm::vec4 colour) {
   auto* canvas = root.AddComponent<eng::Canvas>();
   canvas->overrideSorting = true;
   canvas->sortingOrder = kScreenSortingOrder;
-  auto* backdrop = root.AddComponent<eng::Image>();
-  backdrop->SetColor(colour);
-  backdrop->SetRaycastTarget(true);
+  // Opaque to taps as well: nothing behind a full screen reacts.
+  eng::UiBuild::AddImage(eng::RectTransform::Of(&root), colour);
 }
 
+// A centred white text; unlike the HUD's labels it stays a raycast target.
 inline eng::Text* Label(eng::Transform* parent, const std::string& name, const std::string& text,
                         int fontSize, glm::vec2 position, glm::vec2 size) {
-  eng::RectTransform* rect = eng::CreateUiObject(name, parent);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  auto* t = rect->GetGameObject()->AddComponent<eng::Text>();
-  t->SetText(text);
-  t->SetFontSize(fontSize);
-  t->SetAlignment(eng::TextAnchor::MiddleCenter);
+  eng::Text* t = eng::UiBuild::AddLabel(eng::UiBuild::Place(name, parent, position, size), text, fontSize,
+                                        glm::vec4(1.0f));
+  t->SetRaycastTarget(true);
   return t;
 }
 
-// A button with an image and, when `label` is not empty, a centred text child "Text".
+// A button with a plain coloured image and, when `label` is not empty, a centred text child "Text".
 inline eng::Button* Button(eng::Transform* parent, const std::string& name, const std::string& label,
                            glm::vec2 position, glm::vec2 size,
                            glm::vec4 colour = {0.25f, 0.55f, 0.9f, 1.0f}) {
-  eng::RectTransform* rect = eng::CreateUiObject(name, parent);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  auto* image = rect->GetGameObject()->AddComponent<eng::Image>();
-  image->SetColor(colour);
-  image->SetRaycastTarget(true);
-  auto* button = rect->GetGameObject()->AddComponent<eng::Button>();
-  if (!label.empty()) Label(rect->GetGameObject()->GetTransform(), "Text", label, 48, glm::vec2(0.0f), size);
+  eng::RectTransform* rect = eng::UiBuild::Place(name, parent, position, size);
+  eng::Button* button = eng::UiBuild::AddButton(rect, nullptr, colour);
+  if (!label.empty()) Label(rect->GetTransform(), "Text", label, 48, glm::vec2(0.0f), size);
   return button;
 }
 
