@@ -15,6 +15,7 @@
 #include "platform/tween/tweens.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/screens/fade_screen.h"
 #include "woodshop/host/game_abstract_handler_events.h"
 
 using MyPopupUtility::PopupManager;
@@ -148,6 +149,9 @@ void GameManager::LoadWoodGame() {
 
 void GameManager::OnWoodGameLoad() {
   if (gameStateData) gameStateData->HideAll();
+  // The house's fade draws above every scene; left covering, it would hide the wood shop (which brings
+  // its own fade) and swallow every press on it. The return's uncovering then has nothing to show.
+  if (FadeScreen* fade = BaseScreenManager::GetScreen<FadeScreen>()) fade->Hide();
 }
 
 void GameManager::OnWoodGameUnload() {

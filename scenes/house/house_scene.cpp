@@ -73,6 +73,8 @@
 #include "ui/trivia/trivia_templates.h"
 #include "ui/tutorial/tutorial_manager.h"
 #include "ui/tutorial/tutorial_templates.h"
+#include "woodshop/button/wood_shop_button.h"
+#include "woodshop/house/wood_shop_in_house.h"
 
 namespace {
 
@@ -380,6 +382,7 @@ void Build(eng::Scene&) {
     });
   }
   BuildChoresButton(screen);
+  WoodShopButton* woodButton = WoodShopButton::Attach(screen);
 
   eng::GameObject* houseCanvas = eng::CreateCanvas("HouseCanvas", kHouseCanvasSortingOrder);
   eng::GameObject* templateContent = nullptr;
@@ -480,6 +483,12 @@ void Build(eng::Scene&) {
   hooks.selectRoom = [](RoomElement& room) { RoomSelection::SelectRoom(room); };
   hooks.displayTrivia = [] { TriviaScreen::OpenNew(); };
   TimeTravelHooks::Install(hooks);
+  // The catalogue and the crafted pieces; the button is switched off once every level is finished.
+  WoodShopInHouse::Install(*gm);
+  eng::Ref<WoodShopButton> wood(woodButton);
+  hooks.setWoodButtonDisabled = [wood](bool disabled) {
+    if (wood) wood->isDisable = disabled;
+  };
 
   eng::Ref<GameManager> self(gm);
   hud.uiManager->hideRoomCameraRigs = [self] {

@@ -11,7 +11,9 @@
 //   "Sounds"             music, click, key, error, cash, drop       "CashCollectParticles"
 //   "GameManager"        the coordinator (with HouseSceneLinks)     "TutorialManager", "AnimatedModels"
 //   "HudCanvas"          "GameplayScreen": gesture panel, top bar, "Sidebar", "BottomBar" (its "Chores"
-//                        slot carries the ChoresButton), characters panel, tutorial bubbles
+//                        slot carries the ChoresButton, its "WoodShop" slot the WoodShopButton),
+//                        characters panel, tutorial bubbles
+//   "WoodObjPlacements"  the crafted pieces' slots (pieces stand under "ModelParent")
 //   "HouseCanvas"        "ElementList" (scroll view over the bottom bar, "Viewport", template content
 //                        "Content") and "EffectScreen" (notices)
 //   "ScreensCanvas"      time travel, welcome back, store, settings, developer menu (all inactive)
