@@ -89,6 +89,9 @@ void GameManager::SwitchToChoresGame() {
 
 void GameManager::OnMiniGameLoad() {
   if (gameStateData) gameStateData->HideAll();
+  // As for the wood shop: the house's fade draws above every scene and would hide the chore (which
+  // brings its own fade) and swallow its presses.
+  if (FadeScreen* fade = BaseScreenManager::GetScreen<FadeScreen>()) fade->Hide();
 }
 
 void GameManager::OnMiniGameUnload() {
