@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "chores/button/chores_button.h"
+#include "chores/button/launch_slot.h"
 #include "core/config/constants.h"
 #include "core/data/game_data.h"
 #include "core/game/game_manager.h"
@@ -281,35 +282,9 @@ void BuildTutorial(GameManager& gm, GameplayScreenTemplate::Built& hud, eng::Gam
 
 // The chores button on its bottom-bar slot, greyed with its ring while the cool-down runs.
 void BuildChoresButton(GameplayScreen& screen) {
-  BottomButtonLayout* bar = screen.bottomButtonLayout.Get();
-  eng::Transform* slot = bar ? bar->GetTransform()->Find("Chores") : nullptr;
-  if (!slot) return;
-  auto* button = slot->GetGameObject()->AddComponent<ChoresButton>();
-  button->button = slot->GetGameObject()->GetComponent<eng::Button>();
-  if (eng::Transform* icon = slot->Find("Icon"))
-    button->icon = icon->GetGameObject()->GetComponent<eng::Image>();
-  for (const BottomButtonLayout::BtnItem& item : bar->btnItems) {
-    if (item.buttonType != BottomButtonLayout::ButtonType::Chores) continue;
-    button->activeSprite = item.activeSprite;
-    button->disableSprite = item.disableSprite;
-  }
-  eng::RectTransform* ring = eng::CreateUiObject("Progress", slot);
-  ring->Set(glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -12.0f),
-            glm::vec2(110.0f));
-  auto* fill = ring->GetGameObject()->AddComponent<eng::Image>();
-  fill->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 0.45f));
-  fill->SetRaycastTarget(false);
-  eng::RectTransform* timer = eng::CreateUiObject("Timer", ring->GetTransform());
-  eng::StretchToParent(timer);
-  auto* text = timer->GetGameObject()->AddComponent<eng::Text>();
-  text->SetFontSize(32);
-  text->SetAlignment(eng::TextAnchor::MiddleCenter);
-  text->SetRaycastTarget(false);
-  button->progressObj = ring->GetGameObject();
-  button->progressImage = fill;
-  button->timerText = text;
-  ring->GetGameObject()->SetActive(false);
-  screen.choresButton = button;
+  if (auto* button = LaunchSlot::Attach<ChoresButton>(screen.bottomButtonLayout.Get(), "Chores",
+                                                      BottomButtonLayout::ButtonType::Chores))
+    screen.choresButton = button;
 }
 
 }  // namespace

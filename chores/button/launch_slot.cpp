@@ -1,0 +1,41 @@
+#include "chores/button/launch_slot.h"
+
+#include "chores/button/chores_button.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_object.h"
+
+namespace LaunchSlot {
+
+bool Wire(ChoresButton& button, eng::Transform& slot, const BottomButtonLayout& bar,
+          BottomButtonLayout::ButtonType kind) {
+  button.button = slot.GetGameObject()->GetComponent<eng::Button>();
+  if (eng::Transform* icon = slot.Find("Icon"))
+    button.icon = icon->GetGameObject()->GetComponent<eng::Image>();
+  for (const BottomButtonLayout::BtnItem& item : bar.btnItems) {
+    if (item.buttonType != kind) continue;
+    button.activeSprite = item.activeSprite;
+    button.disableSprite = item.disableSprite;
+  }
+  eng::RectTransform* ring = eng::CreateUiObject("Progress", &slot);
+  ring->Set(glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -12.0f),
+            glm::vec2(110.0f));
+  auto* fill = ring->GetGameObject()->AddComponent<eng::Image>();
+  fill->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 0.45f));
+  fill->SetRaycastTarget(false);
+  eng::RectTransform* timer = eng::CreateUiObject("Timer", ring->GetTransform());
+  eng::StretchToParent(timer);
+  auto* text = timer->GetGameObject()->AddComponent<eng::Text>();
+  text->SetFontSize(32);
+  text->SetAlignment(eng::TextAnchor::MiddleCenter);
+  text->SetRaycastTarget(false);
+  button.progressObj = ring->GetGameObject();
+  button.progressImage = fill;
+  button.timerText = text;
+  ring->GetGameObject()->SetActive(false);
+  return true;
+}
+
+}  // namespace LaunchSlot
