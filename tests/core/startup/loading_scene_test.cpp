@@ -30,7 +30,7 @@ TEST_F(StartupFixture, APendingResetWipesEveryKeyBeforeTheTuningIsRegisteredThen
     DataManager::SetBool("IsReset", pending);
     InstallServices();
     h.GetEngine().Scenes().LoadSceneNow(0);
-    ASSERT_TRUE(h.RunUntil([this] { return loading->IsStartRoutineDone(); }));
+    ASSERT_TRUE(WaitUntil([this] { return loading->IsStartRoutineDone(); }));
 
     EXPECT_EQ(store->wipes, pending ? 1 : 0);
     EXPECT_FALSE(store->configRegisteredAtWipe);
@@ -53,10 +53,10 @@ TEST_F(StartupFixture, TheSequenceRunsOnceAndNotBeforeTheStartOfTheSceneHasFinis
   });
   eng::LogCapture cap;
   h.GetEngine().Scenes().LoadSceneNow(0);
-  ASSERT_TRUE(h.RunUntil([this] { return loading && loading->HasStartedGame(); }));
+  ASSERT_TRUE(WaitUntil([this] { return loading && loading->HasStartedGame(); }));
   EXPECT_FALSE(startedEarly);
   loading->StartGame();  // a second request is refused
-  ASSERT_TRUE(h.RunUntil([this] { return ActiveScene() == 1 && !loading; }, 3000));
+  ASSERT_TRUE(WaitUntil([this] { return ActiveScene() == 1 && !loading; }, 3000));
 
   int sequences = 0;
   for (const std::string& m : cap.Messages())
@@ -75,7 +75,7 @@ TEST_F(StartupFixture, TheDebugLabelAndLogViewerShowOnlyInTestBuildsOrWithTheKit
     settings.kit.debugger = debugger;
     InstallServices();
     h.GetEngine().Scenes().LoadSceneNow(0);
-    ASSERT_TRUE(h.RunUntil([this] { return loading->IsStartRoutineDone(); }));
+    ASSERT_TRUE(WaitUntil([this] { return loading->IsStartRoutineDone(); }));
     EXPECT_EQ(loading->debugText->IsEnabled(), debugger);
     EXPECT_EQ(eng::FindObjectOfType<LogViewer>() != nullptr, debugger);
     if (debugger) {
@@ -138,7 +138,7 @@ TEST_F(StartupFixture, NewUserGoesOutOnTheFirstStartOnly) {
   // The next start over the same saved game.
   h.GetEngine().Scenes().LoadSceneNow(0);
   ASSERT_TRUE(
-      h.RunUntil([this] { return ActiveScene() == 1 && !eng::FindObjectOfType<LoadingScene>(); }, 3000));
+      WaitUntil([this] { return ActiveScene() == 1 && !eng::FindObjectOfType<LoadingScene>(); }, 3000));
   EXPECT_EQ(newUsers(), 1);
 }
 
@@ -162,7 +162,7 @@ TEST_F(StartupFixture, TheResetSceneWipesTheStoreAndReloadsTheHouseKeepingTheTun
   ResetSceneManager::LoadResetScene();
   h.RunFrames(2);
   ASSERT_EQ(ActiveScene(), 4);
-  ASSERT_TRUE(h.RunUntil([this] { return ActiveScene() == 1; }, 60));
+  ASSERT_TRUE(WaitUntil([this] { return ActiveScene() == 1; }, 60));
 
   EXPECT_EQ(houseBuilds, buildsBefore + 1);
   EXPECT_EQ(store->wipes, 1);
@@ -224,7 +224,7 @@ TEST_F(StartupFixture, TheLoaderGoesOnWhenTheKitStaysSilentPastItsDeadline) {
   h.GetEngine().Scenes().LoadSceneNow(0);
   loader->kitDeadlineSeconds = 0.05;
   eng::LogCapture cap;
-  ASSERT_TRUE(h.RunUntil([this] { return loading->HasStartedGame(); }, 100000));
+  ASSERT_TRUE(WaitUntil([this] { return loading->HasStartedGame(); }, 100000));
   EXPECT_TRUE(cap.Contains(eng::LogLevel::Error, "did not report itself initialised"));
 }
 

@@ -3,6 +3,8 @@
 // and a small loading scene (the loading component with its bar and texts, and the loader wired to
 // it) beside a stand-in house scene. Every process-wide value the start-up touches starts afresh.
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 
 #include <functional>
 #include <memory>
@@ -127,11 +129,23 @@ class StartupFixture : public ::testing::Test {
     eng::Scene* s = h.GetEngine().Scenes().GetActiveScene();
     return s ? s->GetBuildIndex() : -1;
   }
+  // Frames until the predicate holds. The remote-configuration check answers from another thread,
+  // so each waiting frame also gives that thread a moment of wall time; otherwise a loaded machine
+  // can run out of frames before the thread is even scheduled.
+  template <class P>
+  bool WaitUntil(P predicate, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (predicate()) return true;
+      h.RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return predicate();
+  }
   // Loads scene 0 and runs until loading has finished (the loading object is gone) in scene 1.
   bool RunLoading(int maxFrames = 3000) {
     h.GetEngine().Scenes().LoadSceneNow(0);
-    return h.RunUntil([this] { return ActiveScene() == 1 && !eng::FindObjectOfType<LoadingScene>(); },
-                      maxFrames);
+    return WaitUntil([this] { return ActiveScene() == 1 && !eng::FindObjectOfType<LoadingScene>(); },
+                     maxFrames);
   }
 
   eng::test::TempDir dir;
