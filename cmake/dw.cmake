@@ -9,12 +9,29 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 add_library(dw_options INTERFACE)
 target_include_directories(dw_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_options(dw_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# Debug sections compressed: some hundred test programs each link the static libraries, and
+# uncompressed debug information would fill several gigabytes per build folder.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-gz DW_HAVE_GZ)
+if(DW_HAVE_GZ)
+  target_compile_options(dw_options INTERFACE -gz)
+  target_link_options(dw_options INTERFACE -gz)
+endif()
 if(DW_WERROR)
   target_compile_options(dw_options INTERFACE -Werror)
 endif()
 if(DW_SANITIZE)
   target_compile_options(dw_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(dw_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# The sanitizer build links its libraries shared: its checks carry megabytes of static data per
+# library, which every one of the test programs would otherwise copy.
+option(DW_SHARED_LIBS "Build the project's libraries as shared libraries" OFF)
+if(DW_SHARED_LIBS)
+  set(DW_LIBRARY_KIND SHARED)
+else()
+  set(DW_LIBRARY_KIND STATIC)
 endif()
 
 # While several people work in one tree, a target whose sources are still being written must not
@@ -46,7 +63,7 @@ function(dw_library name)
       message(WARNING "skipping library ${name}: a source file is missing")
       return()
     endif()
-    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(${name} ${DW_LIBRARY_KIND} ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC dw_options ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
