@@ -23,6 +23,7 @@ void CarpetSystem::OnEnable() {
     if (!game) return;
     if (game->carpetMesh) game->vCols = game->carpetMesh->GetColors();
     if (game->view) game->view->SetActive(true);
+    game->TakeCamMoves(game->view.Get());
   });
 }
 
@@ -45,6 +46,8 @@ void CarpetSystem::Initialize() {
     if (auto* r = carpet->GetGameObject()->GetComponent<eng::Renderer>()) boundry = r->GetBounds();
   }
   if (spr) quad = spr->GetTransform();
+  // Empty at the first start: the list is taken once the view is shown.
+  EnableCamMoves();
 }
 
 void CarpetSystem::EndGame() {

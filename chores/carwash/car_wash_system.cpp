@@ -21,6 +21,7 @@ void CarWashSystem::StartGame() {
   if (myCarRotationScript) myCarRotationScript->SetEnabled(true);
   if (myCam) myCam->fieldOfView = DefaultCamFOV;
   if (view) view->SetActive(true);
+  TakeCamMoves(view.Get());
   if (car) carMesh = DirtMask::Take(*car, GetName());
   vColors = carMesh ? carMesh->GetColors() : std::vector<glm::vec4>{};
   vertCount = DirtMask::TargetCount(carMesh ? carMesh->VertexCount() : 0, kMargin, GetName());

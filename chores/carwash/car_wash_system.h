@@ -11,7 +11,6 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "chores/carwash/car_spin.h"
 #include "chores/host/chore_abstract_class.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
@@ -20,6 +19,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/transform.h"
+#include "ui/effects/motion_effects.h"
 
 class CarWashSystem : public ChoreAbstractClass {
   DW_COMPONENT(CarWashSystem)
@@ -43,7 +43,7 @@ class CarWashSystem : public ChoreAbstractClass {
   eng::Ref<eng::ParticleSystem> myFoam;
   float DefaultCamFOV = 50.0f;
   float FinalCamFOV = 40.0f;
-  eng::Ref<CarSpin> myCarRotationScript;
+  eng::Ref<rotate> myCarRotationScript;
 
   void Initialize() override {}
   void StartGame() override;

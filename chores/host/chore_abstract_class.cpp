@@ -43,6 +43,17 @@ void ChoreAbstractClass::LoadAndSetCam() {
   if (!cam.orthographic) cam.fieldOfView = p.camFOV;
 }
 
+void ChoreAbstractClass::TakeCamMoves(const eng::GameObject* view) {
+  camMoves.clear();
+  if (!view) return;
+  for (camEffect* effect : view->GetComponentsInChildren<camEffect>(true)) camMoves.emplace_back(effect);
+}
+
+void ChoreAbstractClass::EnableCamMoves() {
+  for (const eng::Ref<camEffect>& effect : camMoves)
+    if (effect) effect->SetEnabled(true);
+}
+
 void ChoreAbstractClass::PlayHapticMedium() { ChoresHostHooks::PlayHaptic(1); }
 void ChoreAbstractClass::PlayHapticLight() { ChoresHostHooks::PlayHaptic(0); }
 void ChoreAbstractClass::PlayHapticHeavy() { ChoresHostHooks::PlayHaptic(2); }

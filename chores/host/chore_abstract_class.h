@@ -4,7 +4,9 @@
 // (where its rules say so) and plays sounds only while IsSoundOn. The host alone decides completion:
 // it then calls CleanAll once, stops myAudioSuccess and clears InputActive.
 #include <string>
+#include <vector>
 
+#include "chores/host/cam_effect.h"
 #include "chores/host/chore_interface.h"
 #include "chores/host/chores_game_handler_events.h"
 #include "chores/presets/cam_properties.h"
@@ -29,6 +31,8 @@ class ChoreAbstractClass : public eng::Component, public ChoreInterface {
   bool InputActive = false;
   eng::Ref<eng::ParticleSystem> shinesNew;
   CHORES_TASK MyTask = CHORES_TASK::NONE;
+  // The start-view zooms under the game's view (see TakeCamMoves).
+  std::vector<eng::Ref<camEffect>> camMoves;
   CamProperties MyCamAndLightProperties;
   bool IsUpgradeItemAvailable = false;
   eng::Ref<eng::GameObject> myDefaultItem;
@@ -55,6 +59,11 @@ class ChoreAbstractClass : public eng::Component, public ChoreInterface {
   void FinishTutorial() {}
   // Applies MyCamAndLightProperties to the shared chores camera and light.
   void LoadAndSetCam();
+
+  // camMoves = every camEffect under `view`, inactive ones included (none without a view).
+  void TakeCamMoves(const eng::GameObject* view);
+  // Enables every start view in camMoves (the ones already enabled stay as they are).
+  void EnableCamMoves();
 
   static void PlayHapticMedium();
   static void PlayHapticLight();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "chores/host/chore_parent_abstract.h"
 #include "chores/host/chores_host_hooks.h"
 #include "core/data/game_data.h"
 #include "core/util/event_system_utility.h"
@@ -115,6 +116,7 @@ void ChoresGameHandler::Start() {
       made->SetActive(true);
       live.instance = chore;
       game = chore;
+      BindRestart(live, *chore);
     } else {
       eng::Log::Error("The template of {0} made no chore game", ChoresGameTypeName(live.choresGameType));
       if (made) eng::Destroy(made);
@@ -131,6 +133,17 @@ void ChoresGameHandler::Start() {
   ChoresHostHooks::SetPopupParent(popupPrarent.Get());
   progressRequiredToCompleteLevel = ThresholdFor(type, miniGamesConfig.progressRequiredToCompleteLevel);
   if (!game) UnloadMiniGames();
+}
+
+void ChoresGameHandler::BindRestart(const GameData& row, ChoreAbstractClass& chore) {
+  ChoreParentAbstract* restart = eng::FindObjectOfType<ChoreParentAbstract>();
+  if (!restart || restart->GetGameObject()->GetScene() != GetGameObject()->GetScene()) return;
+  restart->ResourceTemplateName = row.gameTemplate.GetName();
+  restart->mySystem = chore.GetGameObject();
+  restart->MyChore = &chore;
+  restart->CurrentTask = chore.MyTask;
+  // The restart path makes the chore again by name.
+  eng::TemplateRegistry::Register(row.gameTemplate);
 }
 
 float ChoresGameHandler::ShownProgress() const { return progressBar ? progressBar->GetFillAmount() : shown_; }

@@ -95,6 +95,8 @@ class ChoresGameHandler : public MakeSingleton<ChoresGameHandler> {
   void Fade(float to, std::function<void()> done);
   void SetShownProgress(float value);
   const GameData* RowFor(ChoresGameType type) const;
+  // Hands the chore just made to the scene's restart holder, when the scene has one.
+  void BindRestart(const GameData& row, ChoreAbstractClass& chore);
 
   eng::Ref<MiniGameRewardPopup> popup_;
   float shown_ = 0.0f;  // used when there is no bar

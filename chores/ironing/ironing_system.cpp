@@ -53,7 +53,9 @@ void IroningSystem::Initialize() {
   }
   eng::Log::Info("Cam Move");
   if (view) view->SetActive(true);
+  TakeCamMoves(view.Get());
   if (quad) initQuadPos = quad->GetPosition();
+  EnableCamMoves();
 }
 
 void IroningSystem::EndGame() {

@@ -126,10 +126,3 @@ bool CameraSetter::RunCommand(std::string_view menuText) {
   eng::Log::Warning("No camera command named {0}", std::string(menuText));
   return false;
 }
-
-OrthographicViewBox OrthographicViewBoxOf(const eng::Camera& camera) {
-  const float near = camera.nearClipPlane;
-  const float far = camera.farClipPlane;
-  const float size = camera.orthographicSize;
-  return {{0.0f, 0.0f, (far + near) / 2.0f}, {2.0f * size * camera.GetAspect(), 2.0f * size, far - near}};
-}

@@ -99,10 +99,3 @@ class CameraSetter : public eng::Component {
   // Runs the command with this menu text; false when there is none.
   bool RunCommand(std::string_view menuText);
 };
-
-// The box an orthographic camera sees, in its own space (centre and size), for debug drawing.
-struct OrthographicViewBox {
-  glm::vec3 center{0.0f};
-  glm::vec3 size{0.0f};
-};
-OrthographicViewBox OrthographicViewBoxOf(const eng::Camera& camera);

@@ -42,6 +42,7 @@ void ShoePolishSystem::OnEnable() {
   SetShoeText();
   Initialize();
   if (view) view->SetActive(true);
+  TakeCamMoves(view.Get());
 }
 
 void ShoePolishSystem::OnDisable() {

@@ -92,6 +92,7 @@ void SofaCleanSystem::Initialize() {
     }
   }
   if (view) view->SetActive(true);
+  TakeCamMoves(view.Get());
   HairCountDone = 0;
   HairCountMax = spawned_ ? CountHairs(*spawned_) : 0;
   if (spawned_) {

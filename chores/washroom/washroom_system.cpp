@@ -41,6 +41,7 @@ void WashroomSystem::Initialize() {
   vCount = DirtMask::TargetCount(mMesh ? mMesh->VertexCount() : 0, templateIndex == 2 ? 340 : 120, GetName());
   InputActive = true;
   if (view) view->SetActive(true);
+  TakeCamMoves(view.Get());
 }
 
 void WashroomSystem::StartGame() { GetGameObject()->SetActive(true); }

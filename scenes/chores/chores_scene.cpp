@@ -4,10 +4,14 @@
 #include <string>
 
 #include "chores/bulb/change_bulb_game.h"
+#include "chores/host/chore_parent.h"
 #include "chores/host/chores_game_handler.h"
 #include "chores/host/hand_loop_tutorial_control.h"
 #include "chores/host/mini_game_reward_popup.h"
+#include "chores/presets/camera_frustum_gizmo.h"
 #include "chores/presets/camera_setter.h"
+#include "chores/presets/chores_tasks.h"
+#include "chores/presets/make_camera_pos.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -23,8 +27,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/chores/cleaning_templates.h"
-#include "scenes/chores/pairs_sandwich_templates.h"
 #include "scenes/chores/kitchen_templates.h"
+#include "scenes/chores/pairs_sandwich_templates.h"
 #include "scenes/chores/shoe_polish_template.h"
 
 namespace ChoresScene {
@@ -203,8 +207,13 @@ void Build(eng::Scene& scene) {
   setter->dirLight = lightObj->AddComponent<eng::Light>();
   setter->defs = DefaultPresets();
   setter->info = ParseCamPropInfo(setter->defs).value_or(CamPropInfo{});
+  camObj->AddComponent<CameraFrustumGizmo>();
 
   eng::GameObject* gameParent = eng::GameObject::Create("GameParent");
+  gameParent->AddComponent<CHORES_TASKS>();
+  camObj->AddComponent<MakeCameraPos>()->levelParent = gameParent->GetTransform();
+  // The restart holder: the host binds it to the chore it makes, so ResetChore starts that chore over.
+  eng::GameObject::Create("ChoreParent")->AddComponent<ChoreParent>();
 
   // UI over the chore.
   eng::GameObject* canvas = eng::CreateCanvas("ChoresCanvas", 20);

@@ -9,10 +9,10 @@
 
 #include "chores/carpet/cam_carpet.h"
 #include "chores/carpet/carpet_system.h"
-#include "chores/carwash/car_spin.h"
 #include "chores/carwash/car_wash_system.h"
 #include "chores/dirt/add_color.h"
 #include "chores/fridge/fridge_system.h"
+#include "chores/host/cam_effect.h"
 #include "chores/ironing/ironing_system.h"
 #include "chores/sofa/sofa_clean_system.h"
 #include "chores/washroom/washroom_system.h"
@@ -29,11 +29,14 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/game_object.h"
+#include "ui/effects/motion_effects.h"
 
 namespace ChoresScene {
 namespace {
 
 constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+// The ironing camera's orthographic size once its start view has zoomed in.
+constexpr float kIroningViewSize = 3.2f;
 
 eng::GameObject* MeshObject(std::string name, eng::Transform* parent, std::shared_ptr<eng::Mesh> mesh,
                             glm::vec3 position = glm::vec3(0.0f), const char* shader = "Lit") {
@@ -244,8 +247,8 @@ eng::Template CarWashTemplate() {
     DirtLook(car, {0.5f, 0.4f, 0.3f, 1.0f}, {0.95f, 0.2f, 0.2f, 1.0f}, "car_mud", "car_paint");
     car->AddComponent<addColor>();
     car->AddComponent<eng::BoxCollider>()->size = {2.4f, 0.8f, 1.2f};
-    auto* spin = car->AddComponent<CarSpin>();
-    spin->degreesPerSecond = 20.0f;
+    auto* spin = car->AddComponent<rotate>();
+    spin->rotSpeed = 20.0f;
     spin->SetEnabled(false);
     game->myCarRotationScript = spin;
     game->car = car->GetComponent<eng::MeshFilter>();
@@ -338,7 +341,7 @@ eng::Template IroningTemplate() {
     auto* game = root.AddComponent<IroningSystem>();
     game->MyTask = CHORES_TASK::IRONING;
     eng::Transform* t = root.GetTransform();
-    game->cam = ChoreCamera(t, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true, 3.2f);
+    game->cam = ChoreCamera(t, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true, kIroningViewSize);
     game->view = View(t);
     eng::GameObject* level = eng::GameObject::Create("LevelP", t);
     level->GetTransform()->SetLocalPosition({0.0f, 0.0f, 9.05f});
@@ -351,9 +354,19 @@ eng::Template IroningTemplate() {
     game->quad = quad->GetTransform();
     eng::GameObject* ironParent = eng::GameObject::Create("IronParent", quad->GetTransform());
     game->tr_IronParent = ironParent->GetTransform();
-    MeshObject("Iron", ironParent->GetTransform(),
-               eng::MakeBox({0.45f, 0.7f, 0.2f}, glm::ivec3(1), {0.3f, 0.55f, 0.95f, 1.0f}),
-               {0.0f, 0.0f, -0.15f});
+    eng::GameObject* iron = MeshObject(
+        "Iron", ironParent->GetTransform(),
+        eng::MakeBox({0.45f, 0.7f, 0.2f}, glm::ivec3(1), {0.3f, 0.55f, 0.95f, 1.0f}), {0.0f, 0.0f, -0.15f});
+
+    // The start view: wide over the whole board, then in to the cloth; the iron appears after it.
+    // Authored off: the game turns it on as it starts.
+    eng::GameObject* startView = eng::GameObject::Create("StartView", game->view->GetTransform());
+    startView->GetTransform()->SetLocalPosition({0.0f, 0.0f, IroningSystem::kIronDepth});
+    auto* zoom = startView->AddComponent<camEffect>();
+    zoom->cam = game->cam;
+    zoom->ToFOV = kIroningViewSize;
+    zoom->renderers = {iron->GetComponent<eng::MeshRenderer>()};
+    zoom->SetEnabled(false);
     game->spr = Footprint("IronFootprint", quad->GetTransform(), {0.45f, 0.45f, 0.6f});
     game->steam = Particles("Steam", quad->GetTransform(), {1.0f, 1.0f, 1.0f, 0.6f});
     game->shines = Particles("Shines", t, {1.0f, 1.0f, 0.8f, 1.0f});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chores/host/chore_parent.h"
 #include "chores/host/chores_game_handler.h"
 #include "chores/host/chores_host_hooks.h"
 #include "chores/host/hand_loop_tutorial_control.h"
@@ -295,6 +296,48 @@ TEST_F(ChoresHostTest, HandLoopShowsUntilTheTaskHintIsTapped) {
   EXPECT_EQ(DataManager::GetInt("IsTutorialCompleteMATCH_SOCKS", 0), 1);
   Launch(ChoresGameType::Chore_Carpet);
   EXPECT_FALSE(loopShown());
+}
+
+TEST_F(ChoresHostTest, ResetChoreStartsTheChoreOverAndTheHostFollowsTheNewOne) {
+  eng::LogCapture cap;
+  StubChore::startProgress = 0.6f;
+  ChoresGameHandler* host = Launch(ChoresGameType::Chore_Carpet);
+  auto* restart = eng::FindObjectOfType<ChoreParent>();
+  ASSERT_NE(restart, nullptr);
+  EXPECT_EQ(restart->ResourceTemplateName, "Stub");
+  EXPECT_EQ(restart->MyChore, host->game);
+  EXPECT_EQ(restart->CurrentTask, CHORES_TASK::MATCH_SOCKS);
+  h.RunSeconds(1.0);
+  ChoreAbstractClass* old = host->game.Get();
+
+  StubChore::startProgress = 0.0f;
+  ChoreParentAbstract::IsFromReset = false;
+  restart->ResetChore();
+  ChoreAbstractClass* fresh = restart->MyChore.Get();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, old);
+  EXPECT_TRUE(old->GetGameObject()->IsDestroying());
+  EXPECT_EQ(host->game, fresh);
+  EXPECT_EQ(fresh->GetTransform()->GetParent(), host->gameParent.Get());
+  EXPECT_TRUE(fresh->InputActive);
+  EXPECT_FLOAT_EQ(host->tempProgress, 0.0f);
+  EXPECT_TRUE(ChoreParentAbstract::IsFromReset);
+  EXPECT_TRUE(cap.Contains("Resetting"));
+  h.RunSeconds(2.0);
+  EXPECT_LT(host->ShownProgress(), 0.01f);  // the bar went back with the fresh start
+
+  // The host completes the new chore: cleaned once, its input switched off.
+  fresh->SetProgress(1.0f);
+  ASSERT_TRUE(h.RunUntil([&] { return host->isLevelCompleted; }, 100));
+  EXPECT_EQ(StubChore::cleanAllCalls, 1);
+  EXPECT_FALSE(fresh->InputActive);
+
+  // A name no template has makes nothing and resets nothing.
+  restart->ResourceTemplateName = "NoSuchChore";
+  restart->ResetChore();
+  EXPECT_EQ(restart->MyChore, nullptr);
+  EXPECT_TRUE(cap.Contains("no chore template named \"NoSuchChore\""));
+  EXPECT_TRUE(cap.Contains("no chore to reset"));
 }
 
 }  // namespace

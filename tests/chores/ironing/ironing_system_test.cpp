@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chores/dirt/dirt_mask.h"
+#include "chores/host/cam_effect.h"
 #include "chores/ironing/ironing_system.h"
 #include "tests/chores/dirt/chore_play.h"
 
@@ -19,6 +20,14 @@ TEST(IroningSystemTest, DragIsClampedTurnsOnlyPastAPixelAndIroningCompletes) {
            q.y <= g.max.y + 1e-4f && q.z == IroningSystem::kIronDepth;
   };
 
+  // The start view opens wide with the iron hidden, enabled by the game from under its view.
+  ASSERT_EQ(g.camMoves.size(), 1u);
+  EXPECT_TRUE(g.camMoves[0]->IsEnabled());
+  EXPECT_FLOAT_EQ(cam.orthographicSize, camEffect::kStartSize);
+  eng::Renderer* ironLook = g.camMoves[0]->renderers.at(0).Get();
+  ASSERT_NE(ironLook, nullptr);
+  EXPECT_FALSE(ironLook->IsEnabled());
+
   // Under a pixel from the press point the iron does not turn.
   const glm::vec2 press = p.Screen(cam, iron.GetPosition());
   p.Hold(press);
@@ -34,6 +43,8 @@ TEST(IroningSystemTest, DragIsClampedTurnsOnlyPastAPixelAndIroningCompletes) {
   EXPECT_NEAR(iron.GetPosition().y, g.max.y, 1e-3f);
   EXPECT_NE(g.tr_IronParent->GetLocalEulerAngles().z, 0.0f);
   p.Lift();
+  EXPECT_FLOAT_EQ(cam.orthographicSize, 3.2f);  // zoomed in after 2 s, the iron shown
+  EXPECT_TRUE(ironLook->IsEnabled());
 
   // Iron the cloth row by row: press on the iron, then lead it with the finger.
   p.Hold(p.Screen(cam, iron.GetPosition()));

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "chores/host/chore_abstract_class.h"
+#include "chores/presets/camera_frustum_gizmo.h"
 #include "chores/presets/camera_setter.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -120,9 +123,24 @@ TEST_F(CameraPresetsTest, ChoreAppliesItsPresetAtRunTime) {
   EXPECT_EQ(cam.GetTransform()->GetPosition(), glm::vec3(0, 5, -5));
 }
 
-TEST(OrthographicViewBoxTest, CentredBetweenThePlanes) {
+// Points given in the camera's own space, read back from the world-space lines.
+glm::vec3 Local(const eng::Camera& cam, const glm::vec3& world) {
+  return glm::inverse(cam.GetTransform()->GetRotation()) * (world - cam.GetTransform()->GetPosition());
+}
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(CameraFrustumGizmoTest, ViewVolumeOfBothProjectionsPlacedByTheCamera) {
   eng::test::EngineHarness h;
-  eng::Camera* cam = eng::GameObject::Create("Cam")->AddComponent<eng::Camera>();
+  eng::GameObject* o = eng::GameObject::Create("Cam");
+  o->GetTransform()->SetPosition({1.0f, 2.0f, 3.0f});
+  o->GetTransform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+  eng::Camera* cam = o->AddComponent<eng::Camera>();
+  cam->orthographic = true;
   cam->orthographicSize = 4.0f;
   cam->nearClipPlane = 1.0f;
   cam->farClipPlane = 21.0f;
@@ -130,6 +148,31 @@ TEST(OrthographicViewBoxTest, CentredBetweenThePlanes) {
   const OrthographicViewBox box = OrthographicViewBoxOf(*cam);
   EXPECT_EQ(box.center, glm::vec3(0, 0, 11));
   EXPECT_EQ(box.size, glm::vec3(4, 8, 20));
+  auto lines = CameraViewVolumeLines(*cam);
+  ExpectNear(Local(*cam, lines[0].first), {-2.0f, -4.0f, 1.0f});                // near face
+  ExpectNear(Local(*cam, lines[6].first), {2.0f, 4.0f, 21.0f});                 // far face
+  ExpectNear(Local(*cam, lines[8].second), {-2.0f, -4.0f, 21.0f});              // side edge
+  EXPECT_GT(glm::distance(lines[0].first, Local(*cam, lines[0].first)), 1.0f);  // really moved
+
+  // Perspective: the faces grow with the distance (90 degrees, so half height = distance).
+  cam->orthographic = false;
+  cam->fieldOfView = 90.0f;
+  cam->nearClipPlane = 1.0f;
+  cam->farClipPlane = 10.0f;
+  cam->SetAspect(2.0f);
+  lines = CameraViewVolumeLines(*cam);
+  ExpectNear(Local(*cam, lines[2].first), {2.0f, 1.0f, 1.0f});
+  ExpectNear(Local(*cam, lines[6].first), {20.0f, 10.0f, 10.0f});
+
+  // The colour is used as set, then kept opaque; a switched-off gizmo touches nothing.
+  auto* gizmo = o->AddComponent<CameraFrustumGizmo>();
+  gizmo->color = {1.0f, 0.0f, 0.0f, 0.25f};
+  gizmo->enableGizmos = false;
+  gizmo->OnDrawGizmos();
+  EXPECT_FLOAT_EQ(gizmo->color.a, 0.25f);
+  gizmo->enableGizmos = true;
+  gizmo->OnDrawGizmos();
+  EXPECT_FLOAT_EQ(gizmo->color.a, 1.0f);
 }
 
 }  // namespace
