@@ -10,6 +10,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/tween/tweens.h"
+#include "ui/effects/attention_loops.h"
 
 void SockController::Bind() {
   myTrans = GetTransform();
@@ -49,6 +50,10 @@ void SockController::SetColliderEnabled(bool enabled) {
   if (auto* box = GetGameObject()->GetComponent<eng::BoxCollider>()) box->SetEnabled(enabled);
 }
 
+void SockController::SetPump(bool on) {
+  if (PumpMe* pump = GetGameObject()->GetComponent<PumpMe>()) pump->SetEnabled(on);
+}
+
 void SockController::OnMouseDown() {
   if (Gated()) return;
   Bind();
@@ -71,6 +76,7 @@ void SockController::OnMouseDrag() {
   if (Gated()) return;
   Bind();
   SockGameManager* m = SockGameManager::Instance.Get();
+  if (IsTutorialSock) SetPump(false);
   if (!m || !cam) return;
   const glm::vec3 pointer = eng::Input::MousePosition();
   const float h = static_cast<float>(eng::Screen::Height());
@@ -106,6 +112,7 @@ void SockController::OnMouseUp() {
   Bind();
   if (IsTutorialSock) {
     ShowGlow(kTutorialColor);
+    SetPump(true);
   } else {
     HideGlow();
   }

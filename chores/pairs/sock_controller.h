@@ -52,6 +52,8 @@ class SockController : public eng::Component, public eng::IPointer3DHandler {
   // Sets a uniform scale, keeping the sign of x (a mirrored shoe stays mirrored).
   void SetSignedScale(float s);
   void SetColliderEnabled(bool enabled);
+  // Switches the item's attention pulse (PumpMe) on or off, when it has one.
+  void SetPump(bool on);
 
  private:
   // Before the tutorial pair is matched only its two items react.

@@ -100,6 +100,7 @@ void SockGameManager::OnEnable() {
     ts1->ShowGlow(SockController::kTutorialColor);
     StopHand();
     handTut = StartCoroutine(ShowTutorial(ts1));
+    ts1->SetPump(true);
   }
 }
 
@@ -178,6 +179,7 @@ void SockGameManager::SetSockInCircle(SockController* sock) {
       if (ts2) {
         handTut = StartCoroutine(ShowTutorial(ts2));
         ts2->ShowGlow(SockController::kTutorialColor);
+        ts2->SetPump(true);
       }
     }
     return;
@@ -196,6 +198,9 @@ void SockGameManager::SetSockInCircle(SockController* sock) {
   if (sound && myAudioSuccess) myAudioSuccess->Play();
   if (sock1) sock1->SetColliderEnabled(false);
   sock->SetColliderEnabled(false);
+  // A matched pair is done asking for attention; a pulse left on would fight the fly-away scaling.
+  if (sock1) sock1->SetPump(false);
+  sock->SetPump(false);
   StartCoroutine(IeMoveMatchObjects(sock1, sock));
   ChoreAbstractClass::PlayHapticMedium();
   HideHand();

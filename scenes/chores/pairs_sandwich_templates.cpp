@@ -27,6 +27,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_object.h"
+#include "ui/effects/attention_loops.h"
 
 namespace ChoresScene {
 namespace {
@@ -189,6 +190,9 @@ eng::Template MatchSocksTemplate() {
     game->ts2->IsTutorialSock = true;
     game->ts1->GetTransform()->SetPosition({-1.4f, 0.0f, -0.2f});
     game->ts2->GetTransform()->SetPosition({1.5f, 0.0f, -0.2f});
+    // Their pulse is switched on by the game, one item at a time; it starts from their rest scale.
+    for (const eng::Ref<SockController>& ts : {game->ts1, game->ts2})
+      ts->GetGameObject()->AddComponent<PumpMe>()->SetEnabled(false);
     overlay->SetActive(false);
 
     view->SetActive(false);

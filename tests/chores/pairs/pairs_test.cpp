@@ -21,6 +21,7 @@
 #include "scenes/chores/chores_scene.h"
 #include "scenes/chores/pairs_sandwich_templates.h"
 #include "tests/support/engine_harness.h"
+#include "ui/effects/attention_loops.h"
 
 namespace {
 
@@ -219,6 +220,12 @@ TEST_F(PairsTest, GuidedGamePlayedToCompletionWithTheMouse) {
   Spread();
   h.RunSeconds(0.6);
   EXPECT_TRUE(game->HandTutorial->ActiveSelf());
+  // The first tutorial item pulses (after its two-second rest); its partner waits its turn.
+  auto pump = [](const eng::Ref<SockController>& s) { return s->GetGameObject()->GetComponent<PumpMe>(); };
+  EXPECT_TRUE(pump(game->ts1)->IsEnabled());
+  EXPECT_FALSE(pump(game->ts2)->IsEnabled());
+  h.RunSeconds(1.7);
+  EXPECT_GT(game->ts1->GetTransform()->GetLocalScale().x, SockController::kRestScale);
 
   // Only the tutorial pair reacts until it has been matched.
   SockController* first = game->socks[0].Get();
@@ -227,12 +234,19 @@ TEST_F(PairsTest, GuidedGamePlayedToCompletionWithTheMouse) {
   EXPECT_LT(glm::distance(first->GetTransform()->GetPosition(), firstHome), 1e-5f);
   EXPECT_TRUE(game->currentSock.empty());
 
-  Drag(game->ts1.Get(), Circle());
+  Drag(game->ts1.Get(), Circle(), false);
+  EXPECT_FALSE(pump(game->ts1)->IsEnabled());  // no pulse while it is dragged
+  h.Release();
+  h.RunFrames(1);
+  EXPECT_TRUE(pump(game->ts1)->IsEnabled());
+  EXPECT_TRUE(pump(game->ts2)->IsEnabled());
   EXPECT_EQ(game->sock1, game->ts1.Get());
   EXPECT_FALSE(game->HandTutorial->ActiveSelf());
   h.RunSeconds(0.6);
   Drag(game->ts2.Get(), Circle());
   EXPECT_FLOAT_EQ(host->tempProgress, 0.25f);
+  EXPECT_FALSE(pump(game->ts1)->IsEnabled());  // matched: both done pulsing
+  EXPECT_FALSE(pump(game->ts2)->IsEnabled());
   h.RunSeconds(3.1);
   EXPECT_EQ(SockGameManager::SockTutorial(), 1);
   EXPECT_FALSE(game->IsTutorial);
