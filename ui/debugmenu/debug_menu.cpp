@@ -4,7 +4,6 @@
 #include "core/data/data_manager.h"
 #include "core/data/game_data.h"
 #include "core/game/game_values.h"
-#include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/scene/destroy.h"
 #include "platform/ui/canvas.h"
@@ -27,10 +26,6 @@ void ActionBasedOnDebugBuild::OnEnable() {
   } else {
     onTestMoveOff.Invoke();
   }
-}
-
-void DebugTouchDetector::Update() {
-  if (isActive && callback && eng::Input::TouchCount() == touchCount) callback(this);
 }
 
 void DebugMenu::Display() { GetGameObject()->SetActive(true); }
@@ -109,19 +104,19 @@ void DebugMenu::ToggleUI() {
   for (eng::GameObject* panel : swipePanels) panel->SetActive(true);
   if (touchDetector) eng::Destroy(touchDetector.Get());
   eng::GameObject* go = eng::GameObject::Create("touchDetector");
-  auto* detector = go->AddComponent<DebugTouchDetector>();
+  auto* detector = go->AddComponent<DetechTouch>();
   detector->touchCount = 5;
   eng::Ref<DebugMenu> self(this);
-  detector->callback = [self](DebugTouchDetector* d) {
+  detector->onTouchDetect = [self](DetechTouch* d) {
     if (self) self->RestoreUI(d);
   };
   detector->isActive = true;
   touchDetector = go;
 }
 
-void DebugMenu::RestoreUI(DebugTouchDetector* detechTouch) {
+void DebugMenu::RestoreUI(DetechTouch* detechTouch) {
   if (detechTouch) {
-    detechTouch->callback = nullptr;
+    detechTouch->onTouchDetect = nullptr;
     detechTouch->isActive = false;
   }
   if (touchDetector) eng::Destroy(touchDetector.Get());

@@ -15,6 +15,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/event_list.h"
+#include "ui/touch/detech_touch.h"
 
 enum class SceneObjectIDS { SWIPE_PANEL = 0 };
 
@@ -34,17 +35,6 @@ class ActionBasedOnDebugBuild : public eng::Component {
   eng::EventList<> onTestModeOn;
   eng::EventList<> onTestMoveOff;
   void OnEnable() override;
-};
-
-// Calls its callback in the first frame with exactly touchCount touches, while armed.
-class DebugTouchDetector : public eng::Component {
-  DW_COMPONENT(DebugTouchDetector)
-
- public:
-  int touchCount = 5;
-  bool isActive = false;
-  std::function<void(DebugTouchDetector*)> callback;
-  void Update() override;
 };
 
 class DebugMenu : public eng::Component {
@@ -67,7 +57,7 @@ class DebugMenu : public eng::Component {
   void DoFull();
   void UnlockAllRooms() {}
   void ToggleUI();
-  void RestoreUI(DebugTouchDetector* detechTouch);
+  void RestoreUI(DetechTouch* detechTouch);
   void DisplayFS();
   void DisplayRv();
   void DisplayBanner(bool display);

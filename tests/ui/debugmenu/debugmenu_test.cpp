@@ -60,11 +60,20 @@ TEST_F(DebugMenuTest, HiddenInterfaceComesBackWithExactlyFiveFingers) {
   eng::GameObject* hidden = eng::CreateCanvas("Closed", 2);
   hidden->SetActive(false);
   menu->ToggleUI();
+  eng::Ref<eng::GameObject> first = menu->touchDetector;
+  menu->ToggleUI();  // a second hide replaces the detector
   h.RunFrames(1);
+  EXPECT_FALSE(first);
   EXPECT_FALSE(hud->ActiveSelf());
   EXPECT_FALSE(popupCanvas->ActiveSelf());
   EXPECT_TRUE(swipe->ActiveSelf());
   ASSERT_TRUE(menu->touchDetector);
+  EXPECT_EQ(menu->touchDetector->GetName(), "touchDetector");
+  auto* detector = menu->touchDetector->GetComponent<DetechTouch>();
+  ASSERT_NE(detector, nullptr);
+  EXPECT_EQ(detector->touchCount, 5);
+  EXPECT_TRUE(detector->isActive);
+  eng::Ref<DetechTouch> armed(detector);
 
   for (int fingers : {4, 6}) {
     for (int f = 0; f < fingers; ++f) h.Press({100.0f + 50.0f * f, 500.0f}, f);
@@ -79,6 +88,7 @@ TEST_F(DebugMenuTest, HiddenInterfaceComesBackWithExactlyFiveFingers) {
   EXPECT_TRUE(popupCanvas->ActiveSelf());
   EXPECT_FALSE(hidden->ActiveSelf());
   EXPECT_FALSE(menu->touchDetector);
+  EXPECT_FALSE(armed);
   EXPECT_EQ(menu->gameStateData, nullptr);
 }
 
