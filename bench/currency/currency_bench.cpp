@@ -196,6 +196,23 @@ void BM_SubtractArrays_IdleCurrency(benchmark::State& s) {
       [](const IdleCurrency& x, const IdleCurrency& y) { return Reference::Subtract(x, y); },
       "subtract arrays", true);
 }
+// The least an exact addition costs: amounts some decades apart need one correctly rounded division of
+// the smaller mantissa, and a single addition cannot share a packed division with its neighbours. This
+// loop divides one element at a time (the per-element barrier keeps the compiler from pairing them).
+void BM_ScalarDivide_Double(benchmark::State& state) {
+  const Data& d = GetData();
+  std::vector<double> out(kCount);
+  const double* px = d.da.data();
+  const double* py = d.db.data();
+  double* po = out.data();
+  for (auto _ : state) {
+    for (int i = 0; i < kCount; ++i) {
+      po[i] = px[i] / py[i];
+      benchmark::DoNotOptimize(po[i]);
+    }
+    benchmark::ClobberMemory();
+  }
+}
 void BM_MultiplyArrays_Double(benchmark::State& s) {
   DoubleArrays(s, [](double x, double y) { return x * y; });
 }
@@ -227,9 +244,13 @@ void BM_Compare_IdleCurrency(benchmark::State& state) {
   const Data& d = GetData();
   for (int i = 0; i < kCount; ++i)
     Require(IdleCurrency::Compare(d.a[i], d.b[i]) == Reference::Compare(d.a[i], d.b[i]), "compare");
+  // The element pointers are read once, as the compiler does by itself for the double loop (which calls
+  // nothing that could move the vectors).
+  const IdleCurrency* pa = d.a.data();
+  const IdleCurrency* pb = d.b.data();
   for (auto _ : state) {
     int count = 0;
-    for (int i = 0; i < kCount; ++i) count += d.a[i] >= d.b[i];
+    for (int i = 0; i < kCount; ++i) count += pa[i] >= pb[i];
     benchmark::DoNotOptimize(count);
   }
 }
@@ -357,6 +378,7 @@ DW_BENCH(BM_AddArrays_Double);
 DW_BENCH(BM_AddArrays_IdleCurrency);
 DW_BENCH(BM_SubtractArrays_Double);
 DW_BENCH(BM_SubtractArrays_IdleCurrency);
+DW_BENCH(BM_ScalarDivide_Double);
 DW_BENCH(BM_MultiplyArrays_Double);
 DW_BENCH(BM_MultiplyArrays_IdleCurrency);
 DW_BENCH(BM_DivideArrays_Double);
@@ -387,6 +409,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"BM_SubtractChain_IdleCurrency", "BM_SubtractChain_Double"},
         {"BM_AddArrays_IdleCurrency", "BM_AddArrays_Double"},
         {"BM_SubtractArrays_IdleCurrency", "BM_SubtractArrays_Double"},
+        {"BM_ScalarDivide_Double", "BM_AddArrays_Double"},
+        {"BM_AddArrays_IdleCurrency", "BM_ScalarDivide_Double"},
+        {"BM_SubtractArrays_IdleCurrency", "BM_ScalarDivide_Double"},
         {"BM_MultiplyArrays_IdleCurrency", "BM_MultiplyArrays_Double"},
         {"BM_DivideArrays_IdleCurrency", "BM_DivideArrays_Double"},
         {"BM_Compare_IdleCurrency", "BM_Compare_Double"},

@@ -177,12 +177,21 @@ class IdleCurrency {
   static int Compare(const IdleCurrency& left, const std::any& right);
   int CompareTo(const IdleCurrency& value) const { return Compare(*this, value); }
 
-  friend bool operator==(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) == 0; }
-  friend bool operator!=(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) != 0; }
-  friend bool operator<(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) < 0; }
-  friend bool operator>(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) > 0; }
-  friend bool operator<=(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) <= 0; }
-  friend bool operator>=(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) >= 0; }
+  // Each operator tests the sign of the order key difference itself where Compare would, so the everyday
+  // case costs no -1/0/1 step.
+#define DW_IDLE_CURRENCY_RELATION(op)                                          \
+  friend bool operator op(const IdleCurrency& a, const IdleCurrency& b) {      \
+    std::int64_t diff;                                                         \
+    if (__builtin_expect(OrderKeyDifference(a, b, diff), 1)) return diff op 0; \
+    return CompareSlow(a, b) op 0;                                             \
+  }
+  DW_IDLE_CURRENCY_RELATION(==)
+  DW_IDLE_CURRENCY_RELATION(!=)
+  DW_IDLE_CURRENCY_RELATION(<)
+  DW_IDLE_CURRENCY_RELATION(>)
+  DW_IDLE_CURRENCY_RELATION(<=)
+  DW_IDLE_CURRENCY_RELATION(>=)
+#undef DW_IDLE_CURRENCY_RELATION
 
   // The identical mantissa and exponent: (0.1, 2) and (1.0, 1) are == but not Equals.
   bool Equals(const IdleCurrency& other) const;
@@ -221,6 +230,9 @@ class IdleCurrency {
   static IdleCurrency Normalised(double m, std::int64_t e);
   static IdleCurrency DivideSlow(const IdleCurrency& a, const IdleCurrency& b);
   static int CompareSlow(const IdleCurrency& left, const IdleCurrency& right);
+  // For two amounts whose order the display forms are sure to share with their order keys: true, with the
+  // key difference (its sign is the order). False where only the display forms can tell.
+  static bool OrderKeyDifference(const IdleCurrency& left, const IdleCurrency& right, std::int64_t& diff);
 
   template <class T>
   constexpr void ConstructFromInteger(T value) noexcept {
@@ -335,7 +347,8 @@ inline IdleCurrency IdleCurrency::Divide(const IdleCurrency& a, const IdleCurren
   return IdleCurrency(m, detail::WrapExponent(e));
 }
 
-inline int IdleCurrency::Compare(const IdleCurrency& left, const IdleCurrency& right) {
+inline bool IdleCurrency::OrderKeyDifference(const IdleCurrency& left, const IdleCurrency& right,
+                                             std::int64_t& diff) {
   // A normal positive amount maps to an integer that grows with its value: e * K plus the mantissa's bit
   // offset above 0.1, where K is the offset of 1.0, so (1.0, e) and (0.1, e + 1) would meet. The display
   // forms are the values to within a few roundings (relative 1e-15), so wherever two keys lie more than
@@ -350,13 +363,15 @@ inline int IdleCurrency::Compare(const IdleCurrency& left, const IdleCurrency& r
   const std::uint32_t wa = static_cast<std::uint32_t>(left.m_exp) + 250u;
   const std::uint32_t wb = static_cast<std::uint32_t>(right.m_exp) + 250u;
   const bool usable = ((oa > ob ? oa : ob) < static_cast<std::uint64_t>(kDecade)) & ((wa | wb) < 512u);
-  if (__builtin_expect(usable, 1)) {
-    const std::int64_t diff = (static_cast<std::int64_t>(left.m_exp) - right.m_exp) * kDecade +
-                              (static_cast<std::int64_t>(oa) - static_cast<std::int64_t>(ob));
-    if (__builtin_expect(static_cast<std::uint64_t>(diff + kClose) > static_cast<std::uint64_t>(2 * kClose),
-                         1))
-      return (diff > 0) - (diff < 0);
-  }
+  if (__builtin_expect(!usable, 0)) return false;
+  diff = (static_cast<std::int64_t>(left.m_exp) - right.m_exp) * kDecade +
+         (static_cast<std::int64_t>(oa) - static_cast<std::int64_t>(ob));
+  return static_cast<std::uint64_t>(diff + kClose) > static_cast<std::uint64_t>(2 * kClose);
+}
+
+inline int IdleCurrency::Compare(const IdleCurrency& left, const IdleCurrency& right) {
+  std::int64_t diff;
+  if (__builtin_expect(OrderKeyDifference(left, right, diff), 1)) return (diff > 0) - (diff < 0);
   return CompareSlow(left, right);
 }
 

@@ -208,6 +208,16 @@ TEST(IdleCurrency, ConversionsOut) {
   EXPECT_FALSE(static_cast<bool>(IdleCurrency(0.0, 9)));
 }
 
+// The six relations say what the comparison says (they take their own path to it).
+::testing::AssertionResult RelationsMatch(const IdleCurrency& a, const IdleCurrency& b) {
+  const int c = Reference::Compare(a, b);
+  const bool got[] = {a == b, a != b, a<b, a> b, a <= b, a >= b};
+  const bool want[] = {c == 0, c != 0, c<0, c> 0, c <= 0, c >= 0};
+  for (int k = 0; k < 6; ++k)
+    if (got[k] != want[k]) return ::testing::AssertionFailure() << "relation " << k << " of " << c;
+  return ::testing::AssertionSuccess();
+}
+
 TEST(IdleCurrency, ArithmeticAndComparisonMatchTheStepByStepRules) {
   std::mt19937_64 rng(42);
   for (int i = 0; i < 100000; ++i) {
@@ -222,6 +232,7 @@ TEST(IdleCurrency, ArithmeticAndComparisonMatchTheStepByStepRules) {
       ASSERT_THROW(a / b, DivideByZeroError) << i;
     }
     ASSERT_EQ(IdleCurrency::Compare(a, b), Reference::Compare(a, b)) << i;
+    ASSERT_TRUE(RelationsMatch(a, b)) << i;
     ASSERT_TRUE(Identical(a.DisplayForm(), Reference::DisplayForm(a))) << i;
     ASSERT_TRUE(SameBits(a.RealValue(), Reference::RealValue(a))) << i;
   }
@@ -247,6 +258,8 @@ TEST(IdleCurrency, ComparisonOfNearlyEqualAndOutlyingAmounts) {
     for (const auto& p : pairs) {
       ASSERT_EQ(IdleCurrency::Compare(p[0], p[1]), Reference::Compare(p[0], p[1])) << i;
       ASSERT_EQ(IdleCurrency::Compare(p[1], p[0]), Reference::Compare(p[1], p[0])) << i;
+      ASSERT_TRUE(RelationsMatch(p[0], p[1])) << i;
+      ASSERT_TRUE(RelationsMatch(p[1], p[0])) << i;
     }
   }
 }
