@@ -7,6 +7,7 @@
 #include "platform/scene/ref.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
+#include "ui/effects/ui_tweens.h"
 
 namespace {
 
@@ -82,16 +83,11 @@ void GlowEffect::OnDisable() { StopLoop(*this, animate, fading_); }
 
 eng::Routine GlowEffect::Glow() {
   eng::Ref<eng::Graphic> graphic(GetComponent<eng::Graphic>());
-  auto get = [graphic] { return graphic ? graphic->GetColor() : glm::vec4(0.0f); };
-  auto set = [graphic](const glm::vec4& c) {
-    if (graphic) graphic->SetColor(c);
-  };
   while (graphic) {
-    fading_ =
-        eng::Tweens::ToColor(get, set, glm::vec4(1.0f, 0.0f, 0.0f, 0.7f), 0.5f).SetTarget(graphic.Get());
+    fading_ = ui_tweens::ColorTo(graphic.Get(), glm::vec4(1.0f, 0.0f, 0.0f, 0.7f), 0.5f);
     co_await eng::WaitForSeconds(0.5f);
-    fading_ =
-        eng::Tweens::ToColor(get, set, glm::vec4(1.0f, 0.0f, 0.0f, 0.0f), 0.5f).SetTarget(graphic.Get());
+    if (!graphic) co_return;
+    fading_ = ui_tweens::ColorTo(graphic.Get(), glm::vec4(1.0f, 0.0f, 0.0f, 0.0f), 0.5f);
     co_await eng::WaitForSeconds(0.5f);
   }
 }
