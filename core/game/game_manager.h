@@ -50,9 +50,21 @@
 #include "platform/scene/transform.h"
 #include "ui/screens/effect_screen.h"
 
+#include "woodshop/host/game_abstract_handler_events.h"
+
 namespace MyPopupUtility {
 class MyPopUP;
 }
+// The scene parts below are held by handle only: their modules build on this one, so the coordinator
+// reaches their behaviour through `hooks` and keeps the handles for the modules that read them.
+class PanZoom;
+class HomeViewCameraRotation;
+class LevelDataObject;
+class WoodObjPlacementsData;
+class DebugMenu;
+class AnimatedModelDataWrpapper;
+class NavMeshManager;
+class VirusManager;
 
 class GameManager : public Singleton<GameManager>, public IElementRowHost {
   DW_COMPONENT(GameManager)
@@ -83,6 +95,22 @@ class GameManager : public Singleton<GameManager>, public IElementRowHost {
   static constexpr const char* kElementCompletedInstanceKey = "element_completed_instance";
 
   // ------------------------------------------------------------ scene references
+  // The one-finger drag source of the house views.
+  eng::Ref<PanZoom> panZoom;
+  // The house camera's controller (on OuterCamera).
+  eng::Ref<HomeViewCameraRotation> homeViewCameraRotation;
+  // The wood-shop level catalogue (the process-wide one) and the crafted pieces kept in the house.
+  LevelDataObject* levelDataObject = nullptr;
+  eng::Ref<WoodObjPlacementsData> woodObjPlacementsManager;
+  eng::Ref<DebugMenu> debugMenu;
+  // The wandering-character kinds and their spawner.
+  eng::Ref<AnimatedModelDataWrpapper> animatedModelDataWrpapper;
+  eng::Ref<NavMeshManager> navMeshManager;
+  // The reward bubbles.
+  eng::Ref<VirusManager> virusManager;
+  // A crafted piece for the developer button TestModelPlacement (a full placement record may be given:
+  // the wood shop's record extends this one).
+  std::shared_ptr<GameAbstractHandlerEvents::WoodObjData> forTestOnly;
   // Factories of the popups and screens whose classes other modules build; empty until they do.
   eng::Template coolingDownPopup;
   eng::Template travelPopupTemplate;
@@ -275,6 +303,9 @@ class GameManager : public Singleton<GameManager>, public IElementRowHost {
   void OnWoodGameLoad();
   void OnWoodGameUnload();
   void OnChoresGameBtnClicked();
+  // Developer button: hands forTestOnly over as if a wood-shop level had just made it, then runs the
+  // placement cut-scene. Logged and nothing else without a piece or without the placement.
+  void TestModelPlacement();
   // The chore of the next launch: the configured order at totalChorseClickedCount, or a random chore
   // (with a crash-reporter line) when the order names none.
   ChoresGameType PickChore() const;

@@ -120,6 +120,20 @@ void GameManager::OnMiniGameUnload() {
 
 void GameManager::OnChoresGameBtnClicked() { gameData->SetLastChorsePlayedTime(eng::Clock::Now()); }
 
+void GameManager::TestModelPlacement() {
+  if (!forTestOnly) {
+    eng::Log::Warning("GameManager: TestModelPlacement has no test piece (forTestOnly)");
+    return;
+  }
+  if (!hooks.placeCraftedPiece) {
+    eng::Log::Warning("GameManager: no crafted-piece placement in this house; the test piece is not placed");
+    return;
+  }
+  // The placement clears the hand-over, not this field: the button can be pressed again.
+  GameAbstractHandlerEvents::woodObjData = forTestOnly;
+  hooks.placeCraftedPiece();
+}
+
 // ================================================================== wood shop
 
 void GameManager::LoadWoodGame() {

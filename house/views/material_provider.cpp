@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/render/renderer.h"
 #include "platform/render/shader_properties.h"
 #include "platform/scene/destroy.h"
 #include "platform/scene/game_object.h"
@@ -25,6 +26,14 @@ void InstanceMaterialProvider::OnElementCompleted() {
   if (material) material->Destroy();
   material.reset();
   eng::Destroy(this);
+}
+
+std::shared_ptr<eng::Material> StaticMaterialProvider::GetOwnMaterial() {
+  if (!material || owned_) return material;
+  material = std::make_shared<eng::Material>(*material);
+  owned_ = true;
+  if (auto* renderer = GetComponent<eng::Renderer>()) renderer->SetMaterial(material);
+  return material;
 }
 
 void StaticMaterialProvider::Reset() {

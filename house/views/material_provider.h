@@ -2,7 +2,9 @@
 // Where a dissolve part gets the material it animates.
 //   InstanceMaterialProvider  the renderer's own copy of its material (made at Init); a later material
 //                             replaces it with a fresh copy, the old copy destroyed
-//   StaticMaterialProvider    a material shared as it is
+//   StaticMaterialProvider    a material shared as it is, until a version look is written to it: then the
+//                             piece takes its own copy (GetOwnMaterial), so one element's version never
+//                             recolours another element drawn with the same material
 // Both are completion hooks: with selfDestroyOnElementCompletd they remove themselves when the element
 // completes (the instance provider destroys its copy first; a renderer still holding it draws its default
 // look from then on).
@@ -31,6 +33,9 @@ class MaterialProvider : public eng::Component {
 
   // nullptr when there is none.
   virtual std::shared_ptr<eng::Material> GetMaterial() = 0;
+  // The material this piece alone draws with, for writes that must not reach other pieces (version
+  // colours and texture offsets). nullptr when there is none.
+  virtual std::shared_ptr<eng::Material> GetOwnMaterial() { return GetMaterial(); }
   virtual void Init() {}
   virtual void UpdateMaterial(const std::shared_ptr<eng::Material>& material) = 0;
   // Authoring default, applied by the scene builder right after adding the component.
@@ -61,9 +66,17 @@ class StaticMaterialProvider final : public MaterialProvider, public IElementCom
   bool selfDestroyOnElementCompletd = false;
 
   std::shared_ptr<eng::Material> GetMaterial() override { return material; }
-  void UpdateMaterial(const std::shared_ptr<eng::Material>& m) override { material = m; }
+  // A copy of the shared material, made once and drawn by this object's renderer from then on.
+  std::shared_ptr<eng::Material> GetOwnMaterial() override;
+  void UpdateMaterial(const std::shared_ptr<eng::Material>& m) override {
+    material = m;
+    owned_ = false;
+  }
   void Reset() override;
   void OnElementCompleted() override;
+
+ private:
+  bool owned_ = false;
 };
 
 class MaterialData final : public eng::Component, public MaterialProvider::MaterialProviderCallback {

@@ -10,8 +10,10 @@
 
 namespace {
 
+// Version looks are written to the piece's own material: a material shared with other pieces would take
+// the look everywhere it is drawn.
 std::shared_ptr<eng::Material> ProviderMaterial(MaterialElementView& view) {
-  return view.materialProvider ? view.materialProvider->GetMaterial() : nullptr;
+  return view.materialProvider ? view.materialProvider->GetOwnMaterial() : nullptr;
 }
 
 // The entry for slot k, or the first when the list is shorter (logged); -1 for an empty list.
@@ -52,8 +54,9 @@ void VersionByMaterialOption::SetVersion(MaterialElementView& view, int i) {
   if (const std::shared_ptr<eng::Material> current = ProviderMaterial(view))
     current->SetMainTextureScale(glm::vec2(0.5f, 0.5f));
   view.materialProvider->UpdateMaterial(materials[static_cast<std::size_t>(k)]);
-  // The renderer draws the provider's material, so the reveal keeps driving what is seen; an instance
-  // provider has just replaced (and destroyed) the copy the renderer held.
+  // The renderer draws the provider's own material, so the reveal keeps driving what is seen and the
+  // version asset stays untouched; an instance provider has just replaced (and destroyed) the copy the
+  // renderer held.
   if (auto* renderer = GetComponent<eng::Renderer>())
-    renderer->SetMaterial(view.materialProvider->GetMaterial());
+    renderer->SetMaterial(view.materialProvider->GetOwnMaterial());
 }

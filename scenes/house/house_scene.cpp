@@ -75,6 +75,8 @@
 #include "ui/tutorial/tutorial_manager.h"
 #include "ui/tutorial/tutorial_templates.h"
 #include "woodshop/button/wood_shop_button.h"
+#include "woodshop/catalog/level_data_object.h"
+#include "woodshop/catalog/wood_obj_placements_data.h"
 #include "woodshop/house/wood_shop_in_house.h"
 
 namespace {
@@ -181,6 +183,8 @@ void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<Roo
   CharacterTemplates::FillDefinitions(*kinds);
   walker->animatedModelDataWrpapper = kinds;
   walker->graph = AuthorWaypoints(rooms);
+  gm.animatedModelDataWrpapper = kinds;
+  gm.navMeshManager = walker;
 
   eng::Ref<NavMeshManager> m(walker);
   eng::Ref<AnimatedModelDataWrpapper> w(kinds);
@@ -346,6 +350,7 @@ void Build(eng::Scene&) {
     auto* panZoom = panel->AddComponent<PanZoom>();
     auto* pinchZoom = panel->AddComponent<PinchZoom>();
     screen.panZoom = panZoom;
+    gm->panZoom = panZoom;
     screen.pinchZoom = pinchZoom;
     GestureSources::Set(panZoom, pinchZoom);
     outerRig->SetPanZoom(panZoom);
@@ -414,6 +419,8 @@ void Build(eng::Scene&) {
   gm->uiElementParentTemplate = HouseTemplates::ListContent();
   gm->g_ElementUITemplate = ElementRowTemplate::Get();
   gm->OuterCamera = outer;
+  gm->homeViewCameraRotation = outerRig;
+  gm->debugMenu = debugMenu;
   // A row gets at most 1% dearer per unit at its last units: the increase compounds over every purchase.
   gm->ExtraCostMultiplierCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.01f);
   gm->g_UnlockUITemplate = HouseTemplates::LockedRoomMarker();
@@ -424,6 +431,7 @@ void Build(eng::Scene&) {
   gm->g_FloorPlan = floorPlan;
 
   VirusManager* bubbles = BubbleTemplates::BuildManager(nullptr);
+  gm->virusManager = bubbles;
   gm->gameObjectsListForHideDuringMinigames = {
       houseCanvas, hudCanvas, house, floorPlan, ground, unlockParent, modelParent, bubbles->GetGameObject()};
 
@@ -459,7 +467,16 @@ void Build(eng::Scene&) {
   hooks.displayTrivia = [] { TriviaScreen::OpenNew(); };
   TimeTravelHooks::Install(hooks);
   // The catalogue and the crafted pieces; the button is switched off once every level is finished.
-  WoodShopInHouse::Install(*gm);
+  WoodShopInHouse* woodInHouse = WoodShopInHouse::Install(*gm);
+  gm->levelDataObject = &LevelDataObject::Shared();
+  gm->woodObjPlacementsManager = woodInHouse->woodObjPlacementsManager;
+  // The developer's test piece: what the first level makes.
+  for (const Level& level : LevelDataObject::Shared().levelData.levels) {
+    if (level.activityList.empty()) continue;
+    gm->forTestOnly =
+        std::make_shared<WoodObjPlacementsData::WoodObjData>(WoodObjPlacementsData::MakeRecord(level));
+    break;
+  }
   eng::Ref<WoodShopButton> wood(woodButton);
   hooks.setWoodButtonDisabled = [wood](bool disabled) {
     if (wood) wood->isDisable = disabled;

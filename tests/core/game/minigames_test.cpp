@@ -2,9 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include "core/data/data_manager.h"
+#include "platform/scene/object_template.h"
 #include "platform/services/services.h"
 #include "platform/time/clock.h"
 #include "tests/core/game/house_fixture.h"
+#include "woodshop/catalog/level_data_object.h"
+#include "woodshop/catalog/wood_obj_placements_data.h"
 
 using house_test::HouseFixture;
 using house_test::SmallHome;
@@ -157,4 +163,42 @@ TEST_F(HouseFixture, WithoutTheHostsTheButtonsLaunchNothing) {
   EXPECT_FALSE(GameManager::IsMiniGameActive);
   EXPECT_TRUE(EventNames().empty());
   EXPECT_TRUE(gm->g_ScrollViewElements->ActiveSelf());
+}
+
+// The developer button hands the coordinator's test piece over and plays the real placement: the piece is
+// kept and saved at once, drops into its slot, and the button can be pressed again.
+TEST_F(HouseFixture, TheDeveloperButtonPlacesTheTestPiece) {
+  // The piece models come with the wood-shop scene; a plain stand-in for the first level's piece here.
+  const Level& first = LevelDataObject::Shared().levelData.levels.front();
+  ASSERT_FALSE(first.activityList.empty());
+  const std::string model = first.activityList.back().woodenModel;
+  if (!eng::TemplateRegistry::Find(model))
+    eng::TemplateRegistry::Register(eng::Template(model, [](eng::GameObject&) {}));
+  LoadAndStart({SmallHome()});
+  // The scene parts other modules read through the coordinator are all in place.
+  EXPECT_TRUE(gm->panZoom && gm->homeViewCameraRotation && gm->woodObjPlacementsManager && gm->debugMenu &&
+              gm->animatedModelDataWrpapper && gm->navMeshManager && gm->virusManager);
+  EXPECT_NE(gm->levelDataObject, nullptr);
+  ASSERT_TRUE(gm->forTestOnly);
+  WoodObjPlacementsData& placements = *gm->woodObjPlacementsManager;
+  const std::size_t before = placements.woodObjDatas.size();
+
+  gm->TestModelPlacement();
+  ASSERT_EQ(placements.woodObjDatas.size(), before + 1);
+  EXPECT_EQ(placements.woodObjDatas.back().uniqueID, gm->forTestOnly->uniqueID);
+  EXPECT_FALSE(GameAbstractHandlerEvents::woodObjData);
+  EXPECT_NE(DataManager::GetString("WoodObjPlacementsData").find(gm->forTestOnly->uniqueID),
+            std::string::npos);
+
+  harness.RunSeconds(8.0);
+  WoodObjPlacementsData::PositionData* slot = placements.FindSlot(gm->forTestOnly->uniqueID);
+  ASSERT_TRUE(slot && slot->position);
+  eng::Transform* parent = gm->modelParent->GetTransform();
+  ASSERT_GT(parent->ChildCount(), 0);
+  eng::GameObject* piece = parent->GetChild(parent->ChildCount() - 1)->GetGameObject();
+  EXPECT_TRUE(piece->ActiveInHierarchy());
+  EXPECT_NEAR(glm::distance(piece->GetTransform()->GetPosition(), slot->position->GetPosition()), 0.0f,
+              1e-4f);
+  EXPECT_TRUE(gm->OuterCamera->ActiveSelf());
+  EXPECT_TRUE(gm->forTestOnly);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/data/data_manager.h"
@@ -11,11 +12,13 @@
 #include "house/characters/character_templates.h"
 #include "house/characters/characters_host.h"
 #include "house/characters/nav_mesh_manager.h"
+#include "house/characters/spawner.h"
 #include "house/characters/waypoint_agent.h"
 #include "house/characters/waypoint_graph.h"
 #include "house/views/room_view.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/animator.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/engine_harness.h"
 
@@ -193,6 +196,81 @@ TEST_F(CharactersTest, NoPointsMakesNoCharacter) {
   EXPECT_EQ(manager->GenerateAgent(AnimatedModelType::Male), nullptr);
   EXPECT_TRUE(cap.Contains("no points"));
   EXPECT_TRUE(manager->navMeshAgents.empty());
+}
+
+// ---------------------------------------------------------------- the stand-alone spawner
+
+class SpawnerTest : public ::testing::Test {
+ protected:
+  // Five kinds: each template names itself and carries an animator with a clip of its own.
+  static eng::Template Kind(int i) {
+    return eng::Template("Kind" + std::to_string(i), [i](eng::GameObject& root) {
+      auto* animator = root.AddComponent<eng::Animator>();
+      auto own = std::make_shared<eng::AnimationClip>();
+      own->name = "Own" + std::to_string(i);
+      animator->AddClip(own);
+    });
+  }
+  static std::shared_ptr<AnimatorController> Controller(const std::string& clipName) {
+    auto c = std::make_shared<AnimatorController>();
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->name = clipName;
+    c->clips = {clip};
+    c->defaultClip = clipName;
+    return c;
+  }
+
+  eng::test::EngineHarness harness;
+};
+
+TEST_F(SpawnerTest, HalvesGetTheirControllersAndTheLastKindIsNeverSpawned) {
+  auto* spawner = eng::GameObject::Create("Spawner")->AddComponent<SPAWNER>();
+  for (int i = 0; i < 5; ++i) spawner->characters.push_back(Kind(i));
+  spawner->F_anim = Controller("Walk_F");
+  spawner->M_anim = Controller("Walk_M");
+  spawner->deviation = 30.0f;
+  spawner->GetTransform()->SetPosition({10.0f, 0.0f, 5.0f});
+  harness.RunFrames(1);
+
+  // n = 5: entries 0 and 1 are the women, 3 the man; 2 (the middle) and 4 (the last) keep their own.
+  const char* expected[] = {"Walk_F", "Walk_F", nullptr, "Walk_M", nullptr};
+  for (std::size_t i = 0; i < 5; ++i) {
+    const auto c = spawner->ControllerOf(i);
+    if (expected[i]) {
+      ASSERT_NE(c, nullptr) << i;
+      EXPECT_EQ(c->defaultClip, expected[i]) << i;
+    } else {
+      EXPECT_EQ(c, nullptr) << i;
+    }
+  }
+
+  // Over a minute: one spawn every 1 to 3 s, never the last kind, a unit at most to the side, turned no
+  // more than the deviation, and each copy walking with its entry's controller.
+  harness.RunSeconds(60.0);
+  const auto& made = spawner->Spawned();
+  EXPECT_GE(made.size(), 20u);
+  EXPECT_LE(made.size(), 61u);
+  for (const auto& copy : made) {
+    ASSERT_TRUE(copy);
+    const std::string name = copy->GetName();
+    EXPECT_EQ(name.find("Kind4"), std::string::npos) << name;
+    const glm::vec3 p = copy->GetTransform()->GetPosition();
+    EXPECT_LE(std::abs(p.x - 10.0f), 1.0f + 1e-4f);
+    EXPECT_FLOAT_EQ(p.z, 5.0f);
+    const float yaw = copy->GetTransform()->GetEulerAngles().y;
+    EXPECT_TRUE(yaw <= 30.01f || yaw >= 329.99f) << yaw;
+    auto* animator = copy->GetComponent<eng::Animator>();
+    const int kind = name[4] - '0';
+    const char* clip = expected[kind] ? expected[kind] : nullptr;
+    EXPECT_EQ(animator->GetCurrentClipName(), clip ? std::string(clip) : std::string()) << name;
+  }
+}
+
+TEST_F(SpawnerTest, FewerThanTwoKindsSpawnNothing) {
+  auto* spawner = eng::GameObject::Create("Spawner")->AddComponent<SPAWNER>();
+  spawner->characters.push_back(Kind(0));
+  harness.RunSeconds(10.0);
+  EXPECT_TRUE(spawner->Spawned().empty());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include "house/cameras/scroll_camera.h"
 #include "house/content/house_content.h"
@@ -106,6 +108,30 @@ TEST_F(HouseContentTest, EveryRoomAndElementHasItsView) {
   // Character points: three per interior room, six outside.
   EXPECT_EQ(homeView->navMeshPointsForInterior.size(), 18u);
   EXPECT_EQ(homeView->navMeshPointsForExterior.size(), 6u);
+}
+
+// Every piece of every element draws a material of its own, through every version: a look or reveal
+// written to one piece never shows on another.
+TEST_F(HouseContentTest, NoTwoPiecesDrawTheSameMaterial) {
+  MapAll();
+  for (int version : {0, 1, 2}) {
+    SCOPED_TRACE(version);
+    std::map<const eng::Material*, std::string> seen;
+    for (RoomElement& room : home.Rooms) {
+      for (Element& e : room.Elements) {
+        StandardElementView* view = View(e.elementID);
+        if (!view) continue;
+        if (e.hasVersion) view->SetVersion(version);
+        for (const auto& part : view->viewUpdateBehaviours) {
+          auto* renderer = part ? part->GetComponent<eng::MeshRenderer>() : nullptr;
+          if (!renderer || !renderer->DrawMaterial(0)) continue;
+          const std::string name = ToName(e.elementID) + "/" + part->GetName();
+          auto [it, fresh] = seen.emplace(renderer->DrawMaterial(0), name);
+          EXPECT_TRUE(fresh || it->second == name) << name << " draws the material of " << it->second;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(HouseContentTest, RoomCameraPointsLieInsideTheirRooms) {

@@ -185,6 +185,67 @@ TEST_F(RevealTest, VersionsPickTheirLookAndUnknownIndexesShowTheFirst) {
   EXPECT_FLOAT_EQ(p.renderer->DrawMaterial(0)->GetFloat(eng::ShaderProperty::kCutoff), 0.5f);
 }
 
+// Two elements drawn with one material asset (a static provider shares it): a version look chosen for
+// one must not reach the other, nor the asset.
+TEST_F(RevealTest, VersionLooksStayWithTheirOwnPiece) {
+  auto asset = std::make_shared<eng::Material>(eng::ShaderName::kDissolve);
+  asset->SetColor({1, 1, 1, 1});
+  struct Shared {
+    View view;
+    StaticMaterialProvider* provider = nullptr;
+  };
+  auto make = [&](const char* name, ElementID id, auto addVersion) {
+    Shared out;
+    out.view = MakeView(name, id, 1);
+    Piece& p = out.view.pieces[0];
+    eng::Destroy(p.provider);
+    harness.RunFrames(1);
+    p.renderer->SetSharedMaterial(asset);
+    out.provider = p.object->AddComponent<StaticMaterialProvider>();
+    out.provider->Reset();
+    addVersion(*p.object);
+    out.view.view->Init();
+    return out;
+  };
+  auto byColor = [](eng::GameObject& o) {
+    o.AddComponent<MaterialVersionByColor>()->colors = {{1, 1, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}};
+  };
+  Shared a = make("CurtainsA", ElementID::BedRoom_Curtains, byColor);
+  Shared b = make("CurtainsB", ElementID::Kitchen_CURTAINS, byColor);
+  ASSERT_EQ(a.view.pieces[0].renderer->DrawMaterial(0), b.view.pieces[0].renderer->DrawMaterial(0));
+  b.view.Show(0, 20);
+
+  a.view.view->SetVersion(1);
+  EXPECT_EQ(a.view.pieces[0].renderer->DrawMaterial(0)->GetColor(), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(b.view.pieces[0].renderer->DrawMaterial(0)->GetColor(), glm::vec4(1, 1, 1, 1));
+  EXPECT_EQ(asset->GetColor(), glm::vec4(1, 1, 1, 1));
+  // The reveal keeps driving what the piece draws.
+  a.view.Show(10, 20);
+  EXPECT_EQ(a.provider->GetMaterial().get(), a.view.pieces[0].renderer->DrawMaterial(0));
+  EXPECT_FLOAT_EQ(a.view.pieces[0].renderer->DrawMaterial(0)->GetFloat(eng::ShaderProperty::kCutoff), 0.5f);
+  EXPECT_FLOAT_EQ(b.view.pieces[0].renderer->DrawMaterial(0)->GetFloat(eng::ShaderProperty::kCutoff), 0.0f);
+
+  // A material per version, shared as an asset: the piece draws its own copy and the asset keeps its
+  // texture scale and reveal value.
+  auto look = std::make_shared<eng::Material>(eng::ShaderName::kDissolve);
+  Shared c = make("CurtainsC", ElementID::LivingRoom_CURTAINS, [&](eng::GameObject& o) {
+    o.AddComponent<VersionByMaterialOption>()->materials = {look, look, look};
+  });
+  Shared d = make("CurtainsD", ElementID::Study_Room_CURTAINS, [&](eng::GameObject& o) {
+    o.AddComponent<VersionByMaterialOption>()->materials = {look, look, look};
+  });
+  look->SetFloat(eng::ShaderProperty::kCutoff, 0.25f);
+  c.view.view->SetVersion(1);
+  d.view.view->SetVersion(1);
+  d.view.Show(0, 20);
+  EXPECT_NE(c.view.pieces[0].renderer->DrawMaterial(0), d.view.pieces[0].renderer->DrawMaterial(0));
+  c.view.Show(20, 20);
+  EXPECT_FLOAT_EQ(c.view.pieces[0].renderer->DrawMaterial(0)->GetFloat(eng::ShaderProperty::kCutoff), 1.0f);
+  EXPECT_FLOAT_EQ(d.view.pieces[0].renderer->DrawMaterial(0)->GetFloat(eng::ShaderProperty::kCutoff), 0.0f);
+  EXPECT_FLOAT_EQ(look->GetFloat(eng::ShaderProperty::kCutoff), 0.25f);
+  EXPECT_EQ(look->GetMainTextureScale(), glm::vec2(1.0f));
+}
+
 TEST_F(RevealTest, AxisSetUpPlacesTheRevealEndsOnTheMeshBox) {
   struct Case {
     DissolveShaderBase::Axis axis;
