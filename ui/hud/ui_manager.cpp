@@ -5,6 +5,7 @@
 
 #include "core/game/game_manager.h"
 #include "house/data/house_ids.h"
+#include "house/rooms/plane_grass_controller.h"
 #include "house/rows/element_scroll_view_item.h"
 #include "house/rows/element_view_base_controller.h"
 #include "platform/log/log.h"
@@ -145,7 +146,11 @@ void UIManager::GoToFullHomeView() {
   SetActive(gm->g_UnlockUIParent, true);
   SetActive(gm->g_FloorPlan, true);
   if (gm->hooks.displayAsHomeView) gm->hooks.displayAsHomeView();
-  if (gm->hooks.groundAsHomeView) gm->hooks.groundAsHomeView();
+  if (PlaneGrassController* ground = planeGrassController.Get()) {
+    ground->DisplayAsHomeView();
+  } else if (gm->hooks.groundAsHomeView) {
+    gm->hooks.groundAsHomeView();
+  }
 
   for (HomeElement& home : gm->Homes()) {
     for (RoomElement& room : home.Rooms) SetActive(room.UIParent, false);

@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 
 class AddEffect;
+class PlaneGrassController;
 
 class UIManager : public Singleton<UIManager> {
   DW_COMPONENT(UIManager)
@@ -36,6 +37,9 @@ class UIManager : public Singleton<UIManager> {
   eng::Ref<eng::Text> t_Multiplier;
   eng::Ref<eng::Text> t_CurrentKeys;
   eng::Ref<eng::Text> t_CurrentDiamonds;
+  // The ground plane, set back to its whole-house tiling by the switch. Without one the
+  // coordinator's ground hook is asked instead.
+  eng::Ref<PlaneGrassController> planeGrassController;
   eng::Ref<eng::GameObject> g_InsideViewCloseButton;
   // A template whose root carries an AddEffect, and the rectangle its copies go under.
   eng::Template addEffectTemplate;

@@ -8,6 +8,8 @@
 #include "core/data/data_manager.h"
 #include "core/data/game_data.h"
 #include "core/game/game_manager.h"
+#include "house/rooms/plane_grass_controller.h"
+#include "house/rooms/rooms_templates.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/destroy.h"
@@ -104,6 +106,27 @@ TEST_F(HudTest, StartsBeforeTheCoordinatorBuildsTheHouse) {
   EXPECT_FALSE(chores->isDisable);
   EXPECT_TRUE(eng::test::TextIs("HudCanvas/GameplayScreen/BottomBar/InteriorExterior/Label", "INTERIOR"))
       << "the build's whole-house layout reached the HUD";
+}
+
+TEST_F(HudTest, WholeHouseSwitchTilesItsGroundAtOnce) {
+  Build();
+  auto* grass = RoomsTemplates::BuildGround()->GetComponent<PlaneGrassController>();
+  ASSERT_TRUE(grass->material);
+  hud.uiManager->planeGrassController = grass;
+  h.RunFrames(1);
+  int hookCalls = 0;
+  gm->hooks.groundAsHomeView = [&] { ++hookCalls; };
+
+  grass->DisplayAsRoomView();
+  hud.uiManager->GoToFullHomeView();
+  EXPECT_EQ(grass->material->GetMainTextureScale(), grass->homeViewScale) << "before the fade ends";
+  EXPECT_EQ(hookCalls, 0) << "its own ground, not the coordinator's hook";
+
+  // With its ground gone, the coordinator's hook tiles whatever ground the scene has.
+  eng::Destroy(grass->GetGameObject());
+  h.RunFrames(1);
+  hud.uiManager->GoToFullHomeView();
+  EXPECT_EQ(hookCalls, 1);
 }
 
 TEST_F(HudTest, ReadOutsFollowIncomeAndAutoCash) {
