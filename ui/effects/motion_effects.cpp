@@ -75,13 +75,14 @@ void WaveFunction::Update() {
 }
 
 void RepeatMove::Start() {
-  width = eng::RectTransform::Of(GetGameObject())->GetSizeDelta().x * scale;
+  rectTransform = eng::RectTransform::Of(GetGameObject());
+  width = rectTransform->GetSizeDelta().x * scale;
   timeRate = width != 0.0f ? 255.0f / (4.0f * width) : 0.0f;
 }
 
 void RepeatMove::Update() {
-  if (width == 0.0f) return;
-  eng::RectTransform* rect = eng::RectTransform::Of(GetGameObject());
+  if (width == 0.0f || !rectTransform) return;
+  eng::RectTransform* rect = rectTransform.Get();
   glm::vec2 p = rect->GetAnchoredPosition();
   p.x =
       glm::mix(-4.0f * width, 4.0f * width, Repeat(eng::Time::TimeSinceStart() * timeRate * timeScale, 1.0f));

@@ -9,6 +9,10 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/transform.h"
 
+namespace eng {
+class RectTransform;
+}
+
 // A sawtooth pulse: local scale = lerp(scaleMin, scaleMax, repeat(game clock x speed, 1)).
 class PumpingEffect : public eng::Component {
   DW_COMPONENT(PumpingEffect)
@@ -92,6 +96,7 @@ class RepeatMove : public eng::Component {
   float scale = 1.0f;
   float timeScale = 1.0f;
   float timeRate = 0.0f;
+  eng::Ref<eng::RectTransform> rectTransform;  // its rectangle, taken at the start
   float width = 0.0f;
   void Start() override;
   void Update() override;
