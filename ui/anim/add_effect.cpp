@@ -9,7 +9,7 @@
 void AddEffect::Start() {
   eng::GameObject* self = GetGameObject();
   eng::RectTransform* rect = eng::RectTransform::Of(self);
-  ui_tweens::MoveAnchored(rect, rect->GetAnchoredPosition() + moveDistance, moveTime).SetTarget(self);
+  UiTweens::MoveAnchored(rect, rect->GetAnchoredPosition() + moveDistance, moveTime).SetTarget(self);
 
   eng::Text* text = self->GetComponentInChildren<eng::Text>(true);
   if (!text) {
@@ -19,7 +19,7 @@ void AddEffect::Start() {
   }
   text->SetText(message);
   eng::Ref<eng::GameObject> owner(self);
-  ui_tweens::AlphaTo(text, color.a, colorTime).SetTarget(self).OnComplete([owner] {
+  UiTweens::AlphaTo(text, color.a, colorTime).SetTarget(self).OnComplete([owner] {
     if (owner) eng::Destroy(owner.Get());
   });
 }

@@ -84,10 +84,10 @@ void GlowEffect::OnDisable() { StopLoop(*this, animate, fading_); }
 eng::Routine GlowEffect::Glow() {
   eng::Ref<eng::Graphic> graphic(GetComponent<eng::Graphic>());
   while (graphic) {
-    fading_ = ui_tweens::ColorTo(graphic.Get(), glm::vec4(1.0f, 0.0f, 0.0f, 0.7f), 0.5f);
+    fading_ = UiTweens::ColorTo(graphic.Get(), glm::vec4(1.0f, 0.0f, 0.0f, 0.7f), 0.5f);
     co_await eng::WaitForSeconds(0.5f);
     if (!graphic) co_return;
-    fading_ = ui_tweens::ColorTo(graphic.Get(), glm::vec4(1.0f, 0.0f, 0.0f, 0.0f), 0.5f);
+    fading_ = UiTweens::ColorTo(graphic.Get(), glm::vec4(1.0f, 0.0f, 0.0f, 0.0f), 0.5f);
     co_await eng::WaitForSeconds(0.5f);
   }
 }

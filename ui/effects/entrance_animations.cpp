@@ -134,7 +134,7 @@ void AnimateMe::SetPosition(const glm::vec2& p) {
 }
 
 eng::Tween AnimateMe::MoveTo(const glm::vec2& p, float duration) {
-  return ui_tweens::MoveAnchored(eng::RectTransform::Of(GetGameObject()), p, duration);
+  return UiTweens::MoveAnchored(eng::RectTransform::Of(GetGameObject()), p, duration);
 }
 
 // ---------------------------------------------------------------- AnimateMeWorld

@@ -15,15 +15,15 @@ void MoveAndDestroyParticle::Start() {
   for (eng::Transform* t : GetComponentsInChildren<eng::Transform>()) {
     eng::GameObject* o = t->GetGameObject();
     if (auto* image = o->GetComponent<eng::Image>()) {
-      ui_tweens::ColorTo(image, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), 0.5f);
+      UiTweens::ColorTo(image, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), 0.5f);
     } else if (auto* text = o->GetComponent<eng::Text>()) {
       glm::vec4 clear = text->GetColor();
       clear.a = 0.0f;
-      ui_tweens::ColorTo(text, clear, 1.5f);
+      UiTweens::ColorTo(text, clear, 1.5f);
     }
   }
   eng::RectTransform* rect = eng::RectTransform::Of(GetGameObject());
-  ui_tweens::MoveAnchored(rect, rect->GetAnchoredPosition() + glm::vec2(0.0f, 250.0f), 0.75f);
+  UiTweens::MoveAnchored(rect, rect->GetAnchoredPosition() + glm::vec2(0.0f, 250.0f), 0.75f);
   eng::Destroy(GetGameObject(), 0.77f);
 }
 

@@ -16,7 +16,7 @@ void TapAnimation::OnMouseDown() {
 }
 
 void ObjectAnimate::OnEnable() {
-  punch_.Kill(true);
+  punch_.Kill();
   if (animationType == AnimateType::Shake) Punch();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 
-namespace ui_tweens {
+namespace UiTweens {
 
 eng::Tween MoveAnchored(eng::RectTransform* rect, glm::vec2 to, float duration) {
   eng::Ref<eng::RectTransform> ref(rect);
@@ -43,4 +43,4 @@ eng::Tween AlphaTo(eng::Graphic* graphic, float to, float duration) {
       .SetTarget(graphic);
 }
 
-}  // namespace ui_tweens
+}  // namespace UiTweens

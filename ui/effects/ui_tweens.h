@@ -11,11 +11,11 @@ class Graphic;
 class RectTransform;
 }  // namespace eng
 
-namespace ui_tweens {
+namespace UiTweens {
 
 eng::Tween MoveAnchored(eng::RectTransform* rect, glm::vec2 to, float duration);
 eng::Tween ColorTo(eng::Graphic* graphic, glm::vec4 to, float duration);
 // The colour's alpha alone; red, green and blue stay as they are while it runs.
 eng::Tween AlphaTo(eng::Graphic* graphic, float to, float duration);
 
-}  // namespace ui_tweens
+}  // namespace UiTweens

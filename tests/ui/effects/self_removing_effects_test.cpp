@@ -53,7 +53,7 @@ TEST(SelfRemovingEffects, MoveAndDestroyParticleFadesItsPartsRisesAndGoesAfter07
   h.RunSeconds(0.55);
   EXPECT_EQ(picture->GetColor(), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
   EXPECT_EQ(glm::vec3(text->GetColor()), glm::vec3(1.0f, 0.0f, 0.0f));
-  EXPECT_GT(text->GetColor().a, 0.5f) << "the text fades over 1.5 s";
+  EXPECT_NEAR(text->GetColor().a, 1.0f - 0.55f / 1.5f, 0.02f) << "the text fades over 1.5 s";
   h.RunSeconds(0.2);  // 0.75 s
   EXPECT_NEAR(eng::RectTransform::Of(coin)->GetAnchoredPosition().y, 260.0f, 1e-3f);
   EXPECT_TRUE(ref);
