@@ -12,6 +12,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "ui/effects/motion_effects.h"
+#include "ui/hud/bottom_button_layout.h"
 #include "ui/hud/launch_button.h"
 
 class ChoresButton : public LaunchButton {
@@ -23,11 +25,13 @@ class ChoresButton : public LaunchButton {
   eng::Ref<eng::Text> timerText;
   eng::Ref<eng::GameObject> progressObj;
   eng::Ref<eng::Image> icon;
-  // The icon sprites of this button's slot in the HUD's bottom bar; the HUD fills them in.
+  // The HUD's bottom bar, whose slot of this button's kind gives the two icon sprites below (copied
+  // when the button is put on its slot).
+  eng::Ref<BottomButtonLayout> bottomButtonLayout;
   eng::SpriteHandle activeSprite;
   eng::SpriteHandle disableSprite;
-  // The pulsing effect, enabled only while ready (any component).
-  eng::Ref<eng::Component> pumpingEffect;
+  // The pulse, enabled only while ready.
+  eng::Ref<PumpingEffect> pumpingEffect;
   float tempProgress = 0.0f;
 
   // (last played + cool-down) - now; negative once the cool-down is over.

@@ -9,11 +9,12 @@
 
 namespace LaunchSlot {
 
-bool Wire(ChoresButton& button, eng::Transform& slot, const BottomButtonLayout& bar,
+bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
           BottomButtonLayout::ButtonType kind) {
   button.button = slot.GetGameObject()->GetComponent<eng::Button>();
   if (eng::Transform* icon = slot.Find("Icon"))
     button.icon = icon->GetGameObject()->GetComponent<eng::Image>();
+  button.bottomButtonLayout = &bar;
   for (const BottomButtonLayout::BtnItem& item : bar.btnItems) {
     if (item.buttonType != kind) continue;
     button.activeSprite = item.activeSprite;
@@ -35,6 +36,9 @@ bool Wire(ChoresButton& button, eng::Transform& slot, const BottomButtonLayout& 
   button.progressImage = fill;
   button.timerText = text;
   ring->GetGameObject()->SetActive(false);
+  auto* pulse = slot.GetGameObject()->AddComponent<PumpingEffect>();
+  pulse->SetEnabled(false);  // the first UpdateTimer decides
+  button.pumpingEffect = pulse;
   return true;
 }
 

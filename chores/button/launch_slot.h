@@ -1,6 +1,7 @@
 #pragma once
 // Puts a launch button on its bottom-bar slot: the slot's button and icon, the slot kind's two
-// sprites, and the cool-down ring with its countdown text (hidden until a cool-down runs).
+// sprites, the cool-down ring with its countdown text (hidden until a cool-down runs), and the pulse
+// shown once the button is ready.
 #include <string>
 
 #include "ui/hud/bottom_button_layout.h"
@@ -10,7 +11,7 @@ class ChoresButton;
 namespace LaunchSlot {
 
 // Wires an existing button onto its slot.
-bool Wire(ChoresButton& button, eng::Transform& slot, const BottomButtonLayout& bar,
+bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
           BottomButtonLayout::ButtonType kind);
 
 // Finds `slotName` under the bottom bar and adds a wired T there; null when there is no such slot.

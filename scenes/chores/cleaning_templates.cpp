@@ -13,6 +13,7 @@
 #include "chores/dirt/add_color.h"
 #include "chores/fridge/fridge_system.h"
 #include "chores/host/cam_effect.h"
+#include "chores/host/hand_tutorial.h"
 #include "chores/ironing/ironing_system.h"
 #include "chores/sofa/sofa_clean_system.h"
 #include "chores/washroom/washroom_system.h"
@@ -171,6 +172,16 @@ eng::Template FridgeTemplate() {
     game->detect = Footprint("Detector", t, {0.32f, 0.32f, 0.4f}, {0.0f, 0.3f, -0.9f});
     game->mf = fridge->GetComponent<eng::MeshFilter>();
     game->view = view;
+
+    // The first-time hint over the door: a hand rubbing side to side. The first press anywhere puts
+    // it away and marks the fridge's tutorial done, which also ends the shared hand loop for good.
+    eng::GameObject* hint =
+        MeshObject("HintHand", view->GetTransform(), eng::MakeQuad({0.3f, 0.4f}, {1.0f, 0.85f, 0.7f, 1.0f}),
+                   {0.0f, 1.4f, -1.2f}, "Unlit");
+    auto* hand = hint->AddComponent<HandTutorial>();
+    hand->Task = std::string(ChoresTaskName(game->MyTask));
+    hand->MinusLimit = -0.5f;
+    hand->MaxLimit = 0.5f;
     game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chores/button/chores_button.h"
+#include "chores/button/launch_slot.h"
 #include "core/data/game_data.h"
 #include "platform/prefs/prefs.h"
 #include "platform/time/clock.h"
@@ -11,10 +12,6 @@
 #include "tests/support/engine_harness.h"
 
 namespace {
-
-class Pulse final : public eng::Component {
-  DW_COMPONENT(Pulse)
-};
 
 class ChoresButtonTest : public ::testing::Test {
  protected:
@@ -30,7 +27,7 @@ class ChoresButtonTest : public ::testing::Test {
     button->progressImage->SetFillAmount(0.8f);
     button->timerText =
         eng::CreateUiObject("Timer", ring->GetTransform())->GetGameObject()->AddComponent<eng::Text>();
-    button->pumpingEffect = rt->GetGameObject()->AddComponent<Pulse>();
+    button->pumpingEffect = rt->GetGameObject()->AddComponent<PumpingEffect>();
     button->activeSprite = std::make_shared<eng::Sprite>();
     button->disableSprite = std::make_shared<eng::Sprite>();
     button->isTempOff = false;
@@ -124,6 +121,36 @@ TEST_F(ChoresButtonTest, RingEasesUnlessRefreshedAtOnce) {
   EXPECT_NEAR(eased, 0.8f - 0.8f * 3.0f / 60.0f, 1e-3f);
   button->UpdateTimerInstant();
   EXPECT_FLOAT_EQ(button->progressImage->GetFillAmount(), 0.0f);
+}
+
+TEST_F(ChoresButtonTest, PutOnItsSlotItPulsesOnlyWhileReady) {
+  eng::GameObject* barObj = eng::GameObject::Create("BottomBar");
+  auto* bar = barObj->AddComponent<BottomButtonLayout>();
+  BottomButtonLayout::BtnItem item;
+  item.buttonType = BottomButtonLayout::ButtonType::Chores;
+  item.activeSprite = std::make_shared<eng::Sprite>();
+  item.disableSprite = std::make_shared<eng::Sprite>();
+  bar->btnItems = {BottomButtonLayout::BtnItem{}, item};
+  eng::RectTransform* slot = eng::CreateUiObject("Chores", barObj->GetTransform());
+  slot->GetGameObject()->AddComponent<eng::Button>();
+  eng::CreateUiObject("Icon", slot->GetTransform())->GetGameObject()->AddComponent<eng::Image>();
+  auto* slotted = LaunchSlot::Attach<ChoresButton>(bar, "Chores", BottomButtonLayout::ButtonType::Chores);
+  ASSERT_NE(slotted, nullptr);
+  EXPECT_EQ(slotted->bottomButtonLayout, bar);
+  ASSERT_TRUE(slotted->pumpingEffect);
+  EXPECT_FALSE(slotted->pumpingEffect->IsEnabled());
+
+  slotted->isTempOff = false;
+  slotted->UpdateTimer();  // never played: ready
+  EXPECT_TRUE(slotted->pumpingEffect->IsEnabled());
+  EXPECT_EQ(slotted->icon->GetSprite(), item.activeSprite);
+  h.RunFrames(20);
+  EXPECT_GT(slot->GetTransform()->GetLocalScale().x, 1.0f);
+  PlayedSecondsAgo(0.0);
+  slotted->UpdateTimer();
+  EXPECT_FALSE(slotted->pumpingEffect->IsEnabled());
+  EXPECT_EQ(slot->GetTransform()->GetLocalScale(), glm::vec3(1.0f));
+  EXPECT_EQ(slotted->icon->GetSprite(), item.disableSprite);
 }
 
 }  // namespace

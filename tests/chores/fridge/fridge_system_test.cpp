@@ -16,6 +16,9 @@ TEST(FridgeSystemTest, RasterRubCompletesPushesMagnetsAndRemovesSpiders) {
   eng::GameObject* spider = eng::GameObject::Find("Spider");
   eng::GameObject* magnet = eng::GameObject::Find("Magnet");
   ASSERT_TRUE(spider && magnet);
+  eng::GameObject* hint = eng::GameObject::Find("HintHand");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->ActiveInHierarchy());
 
   // Rub the door row by row, a point a frame, the way a finger would.
   const eng::Camera& cam = *g.myCam;
@@ -26,6 +29,9 @@ TEST(FridgeSystemTest, RasterRubCompletesPushesMagnetsAndRemovesSpiders) {
     }
   }
   p.Lift();
+  // The first press put the hint away and marked the fridge's tutorial, so its hand loop is over.
+  EXPECT_FALSE(hint->ActiveSelf());
+  EXPECT_TRUE(g.IsTutorialComplete());
   ASSERT_TRUE(p.RunUntilComplete());
   EXPECT_FALSE(spider->ActiveSelf());
   EXPECT_EQ(magnet->GetTransform()->GetParent(), g.GetTransform());

@@ -36,7 +36,7 @@ class WoodShopButtonTest : public ::testing::Test {
     button->timerText =
         eng::CreateUiObject("Timer", ring->GetTransform())->GetGameObject()->AddComponent<eng::Text>();
     button->timerText->SetText("untouched");
-    button->pumpingEffect = rt->GetGameObject()->AddComponent<Pulse>();
+    button->pumpingEffect = rt->GetGameObject()->AddComponent<PumpingEffect>();
     button->activeSprite = std::make_shared<eng::Sprite>();
     button->disableSprite = std::make_shared<eng::Sprite>();
     button->isTempOff = false;
