@@ -16,6 +16,14 @@ void Show(const eng::Ref<eng::GameObject>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
+// The bulb's one motion step. A second start of the game (a restart runs StartGame once more) takes
+// over the running one: two steps on one bulb would both turn it and both report its end.
+BulbMotionScript* MotionOn(eng::GameObject& bulb) {
+  BulbMotionScript* motion = bulb.GetComponent<BulbMotionScript>();
+  if (motion && !motion->IsFinished && !motion->IsDestroying()) return motion;
+  return bulb.AddComponent<BulbMotionScript>();
+}
+
 void SetLocalX(eng::GameObject* o, float x) {
   glm::vec3 p = o->GetTransform()->GetLocalPosition();
   p.x = x;
@@ -65,7 +73,7 @@ void ChangeBulbGame::StartGameComponent() {
       Show(g_NewBulb, false);
       StopHandMotion();
       if (!g_OldBulb) break;
-      auto* motion = g_OldBulb->AddComponent<BulbMotionScript>();
+      BulbMotionScript* motion = MotionOn(*g_OldBulb);
       motion->StartBulbMotion(
           true,
           [self] {
@@ -87,7 +95,7 @@ void ChangeBulbGame::StartGameComponent() {
         ChangeBulbGame* game = self.Get();
         if (!game || !game->g_NewBulb) return;
         Show(game->g_OldBulb, false);
-        auto* motion = game->g_NewBulb->AddComponent<BulbMotionScript>();
+        BulbMotionScript* motion = MotionOn(*game->g_NewBulb);
         motion->StartBulbMotion(
             false,
             [self] {

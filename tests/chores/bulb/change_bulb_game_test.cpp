@@ -106,4 +106,12 @@ TEST_F(ChangeBulbGameTest, IdleHintComesBackOncePerRelease) {
   EXPECT_FALSE(game->g_Hand->ActiveSelf());
 }
 
+TEST_F(ChangeBulbGameTest, StartedAgainAsARestartDoesItKeepsOneStepPerBulb) {
+  game->StartGame();  // what a restart runs after the game has started itself
+  EXPECT_EQ(game->g_OldBulb->GetComponents<BulbMotionScript>().size(), 1u);
+  for (int i = 0; i < 10 && game->CurrentGameComponent == 0; ++i) Stroke(1080.0f, 0.0f);
+  EXPECT_EQ(game->CurrentGameComponent, 1);
+  EXPECT_NEAR(host->tempProgress, 0.405f, 1e-5f);  // the unscrewing ended once
+}
+
 }  // namespace
