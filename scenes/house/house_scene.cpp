@@ -430,7 +430,9 @@ void Build(eng::Scene&) {
   list->SetActive(TutorialManager::IsTutorialFinished());
   gm->g_FloorPlan = floorPlan;
 
-  VirusManager* bubbles = BubbleTemplates::BuildManager(nullptr);
+  // The bubbles fly across the house camera's view, in front of the house.
+  VirusManager* bubbles =
+      BubbleTemplates::BuildManager(nullptr, outer->GetComponentInChildren<eng::Camera>(true));
   gm->virusManager = bubbles;
   gm->gameObjectsListForHideDuringMinigames = {
       houseCanvas, hudCanvas, house, floorPlan, ground, unlockParent, modelParent, bubbles->GetGameObject()};

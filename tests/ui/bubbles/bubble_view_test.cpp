@@ -1,0 +1,61 @@
+// The bubbles' flight paths in the house scene: on screen, in front of the house and clear of the element
+// list for the whole flight, wherever the player has slid the house camera and while it zooms in.
+#include <gtest/gtest.h>
+
+#include "house/cameras/home_view_camera_rotation.h"
+#include "platform/render/camera.h"
+#include "tests/core/game/house_fixture.h"
+#include "ui/bubbles/bubble_templates.h"
+#include "ui/bubbles/virus_manager.h"
+
+namespace {
+
+using house_test::HouseFixture;
+
+class BubbleView : public HouseFixture {
+ protected:
+  // Every path, sampled every quarter unit, as the house camera sees it.
+  void ExpectPathsOnScreen(const eng::Camera& camera) {
+    VirusManager* manager = gm->virusManager.Get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(manager->paths.empty());
+    for (const auto& path : manager->paths) {
+      ASSERT_GT(path->Length(), 5.0f);
+      for (float d = 0.0f; d <= path->Length(); d += 0.25f) {
+        const glm::vec3 v = camera.WorldToViewportPoint(path->GetPointAtDistance(d, EndOfPathMode::Stop));
+        SCOPED_TRACE(path->GetName() + " at " + std::to_string(d));
+        EXPECT_GT(v.x, 0.03f);
+        EXPECT_LT(v.x, 0.97f);
+        // Above the element list (the bottom 40 % of the screen), below the top bar.
+        EXPECT_GT(v.y, 0.42f);
+        EXPECT_LT(v.y, 0.92f);
+        // In front of the camera and well before the house, so a tap meets the bubble first.
+        EXPECT_GT(v.z, camera.nearClipPlane);
+        EXPECT_LT(v.z, 16.0f);
+      }
+    }
+  }
+};
+
+TEST_F(BubbleView, PathsStayOnScreenWhileTheHouseCameraSlidesAndZooms) {
+  LoadAndStart({house_test::SmallHome()});
+  HomeViewCameraRotation* rig = gm->homeViewCameraRotation.Get();
+  ASSERT_NE(rig, nullptr);
+  eng::Camera* camera = rig->outerCam.Get();
+  ASSERT_NE(camera, nullptr);
+  {
+    SCOPED_TRACE("at rest");
+    ExpectPathsOnScreen(*camera);
+  }
+
+  // A focus on the far corner of the camera's rectangle: the rig slides there and the view narrows.
+  rig->SetTarget(glm::vec3(HomeViewCameraRotation::kMinX, 0.0f, HomeViewCameraRotation::kMaxZ));
+  harness.RunSeconds(1.0);
+  ASSERT_LT(camera->fieldOfView, HomeViewCameraRotation::kRestFieldOfView - 5.0f);
+  {
+    SCOPED_TRACE("focused on a corner");
+    ExpectPathsOnScreen(*camera);
+  }
+}
+
+}  // namespace
