@@ -14,6 +14,7 @@
 #include "platform/render/shader_properties.h"
 #include "platform/scene/game_object.h"
 #include "woodshop/jigsaw/jig_saw_controller.h"
+#include "woodshop/jigsaw/jig_saw_line_renderer.h"
 #include "woodshop/jigsaw/size.h"
 
 namespace WoodShopScene {
@@ -76,6 +77,10 @@ eng::Template TableTopBoard() {
   return eng::Template("TableTopBoard", [](eng::GameObject& root) {
     eng::Transform* rt = root.GetTransform();
     root.AddComponent<Size>()->_size = SizeType::Medium;
+    // The author's view of a cut (not drawn in play).
+    auto* aid = root.AddComponent<JIgSawLineRenderer>();
+    aid->totalPoints = JigSawController::kLinePoints;
+    aid->currentPath = 1;
     eng::Transform* shape = eng::GameObject::Create("Shape", rt)->GetTransform();
     MeshObject("Board", shape, eng::MakeBox({0.8f, kBoardThickness, 0.8f}, {4, 1, 4}),
                Lit({0.8f, 0.62f, 0.42f, 1.0f}), {0.0f, kBoardThickness * 0.5f, 0.0f});

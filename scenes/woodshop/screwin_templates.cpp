@@ -18,7 +18,9 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/game_object.h"
 #include "woodshop/screwdriver/screw_driver_n.h"
+#include "woodshop/screwin/editor_tool.h"
 #include "woodshop/screwin/furniture_item.h"
+#include "woodshop/screwin/movement_test.h"
 #include "woodshop/screwin/screwin_controller.h"
 
 namespace ScrewinTemplates {
@@ -121,6 +123,15 @@ void Shelf(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
   item.size = FurnitureSize::Medium_2;
 }
 
+// The camera view the editor copies onto drill points: a camera that frames the point from its -x.
+eng::Template DrillView() {
+  return eng::Template("DrillView", [](eng::GameObject& root) {
+    auto* cam = root.AddComponent<eng::Camera>();
+    cam->fieldOfView = 40.0f;
+    cam->SetEnabled(false);
+  });
+}
+
 eng::Template Piece(const char* name, void (*fill)(FurnitureItem&, eng::Transform*, eng::Transform*)) {
   return eng::Template(name, [fill](eng::GameObject& root) {
     auto* item = root.AddComponent<FurnitureItem>();
@@ -129,6 +140,11 @@ eng::Template Piece(const char* name, void (*fill)(FurnitureItem&, eng::Transfor
     item->woodenParents = parts;
     item->drillPoints = points;
     fill(*item, parts->GetTransform(), points->GetTransform());
+    // The author's tools ride along as on every piece; the moving-target mode stays off.
+    auto* tool = root.AddComponent<EditorTool>();
+    tool->drillPoints = points->GetTransform();
+    tool->cameraObject = DrillView();
+    root.AddComponent<MovementTest>();
   });
 }
 

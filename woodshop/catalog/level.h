@@ -30,11 +30,15 @@ struct Level {
   bool isDefaltTexture = true;
   float soldValue = 0.0f;
   WoodColor varnishColor;
+  // Names of the catalogue's sprites for the piece; authored, nothing in the game shows them.
+  std::string enableSprite;
+  std::string disableSprite;
   // Also the preference key of the level's completion flag.
   std::string uniqueID;
   std::vector<Activities> activityList;
   bool isCompleted = false;
-  DW_JSON_FIELDS(Level, modelName, isDefaltTexture, soldValue, varnishColor, uniqueID, activityList)
+  DW_JSON_FIELDS(Level, modelName, isDefaltTexture, soldValue, varnishColor, enableSprite, disableSprite,
+                 uniqueID, activityList)
 };
 
 struct LevelData {

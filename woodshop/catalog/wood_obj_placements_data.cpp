@@ -69,7 +69,7 @@ void WoodObjPlacementsData::Optimize() {
 }
 
 void WoodObjPlacementsData::GenerateViewFromData() {
-  for (const WoodObjData& d : woodObjDatas) LoadView(d);
+  for (WoodObjData& d : woodObjDatas) LoadView(d);
 }
 
 bool WoodObjPlacementsData::AddModel(const WoodObjData& data) {
@@ -78,7 +78,7 @@ bool WoodObjPlacementsData::AddModel(const WoodObjData& data) {
     return false;
   }
   woodObjDatas.push_back(data);
-  LoadView(data);
+  LoadView(woodObjDatas.back());
   return true;
 }
 
@@ -87,13 +87,19 @@ void WoodObjPlacementsData::SaveData() {
   DataManager::SetString(kKey, ToText(woodObjDatas));
 }
 
+void WoodObjPlacementsData::ClearSaveData() {
+  woodObjDatas.clear();
+  loaded_ = true;
+  SaveData();
+}
+
 WoodObjPlacementsData::PositionData* WoodObjPlacementsData::FindSlot(std::string_view uniqueID) {
   for (PositionData& p : positionDatas)
     if (p.uniqueID == uniqueID) return &p;
   return nullptr;
 }
 
-bool WoodObjPlacementsData::LoadView(const WoodObjData& data) {
+bool WoodObjPlacementsData::LoadView(WoodObjData& data) {
   const eng::Template* model =
       LevelDataObject::HasModel(data.uniqueID) ? LevelDataObject::GetModel(data.uniqueID) : nullptr;
   if (!model || !*model) {
@@ -108,19 +114,23 @@ bool WoodObjPlacementsData::LoadView(const WoodObjData& data) {
   }
   eng::GameObject* made = eng::Instantiate(*model, modelParent ? modelParent->GetTransform() : nullptr);
   if (!made) return false;
+  data.viewObject = made;
   made->GetTransform()->SetPosition(slot->position->GetPosition());
   slot->isBlocked = true;
   made->BroadcastMessage(kSetDefaultColorMessage, data.changeColor);
-  if (data.changeColor) {
-    const glm::vec4 color(data.color.r, data.color.g, data.color.b, data.color.a);
-    eng::Log::Info("Change mesh Color : ({0}, {1}, {2}, {3})", color.r, color.g, color.b, color.a);
-    for (eng::MeshFilter* filter : made->GetComponentsInChildren<eng::MeshFilter>()) {
-      std::shared_ptr<eng::Mesh> mesh = filter->GetMesh();
-      if (!mesh) continue;
-      mesh->SetColors(std::vector<glm::vec4>(mesh->GetVertices().size(), color));
-      if (auto* renderer = filter->GetComponent<eng::MeshRenderer>(); renderer && material)
-        renderer->SetSharedMaterial(material);
-    }
-  }
+  if (data.changeColor) ChangeColor(made, glm::vec4(data.color.r, data.color.g, data.color.b, data.color.a));
   return true;
+}
+
+void WoodObjPlacementsData::ChangeColor(eng::GameObject* piece, const glm::vec4& color) {
+  eng::Log::Info("Change mesh Color : ({0}, {1}, {2}, {3})", color.r, color.g, color.b, color.a);
+  if (!piece) return;
+  // Each filter paints its own copy, so the catalogue's model and other pieces keep their colours.
+  for (eng::MeshFilter* filter : piece->GetComponentsInChildren<eng::MeshFilter>()) {
+    std::shared_ptr<eng::Mesh> mesh = filter->GetMesh();
+    if (!mesh) continue;
+    mesh->SetColors(std::vector<glm::vec4>(mesh->GetVertices().size(), color));
+    if (auto* renderer = filter->GetComponent<eng::MeshRenderer>(); renderer && material)
+      renderer->SetSharedMaterial(material);
+  }
 }

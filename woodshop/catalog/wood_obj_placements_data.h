@@ -35,6 +35,8 @@ class WoodObjPlacementsData : public eng::Component {
     std::string positionData;
     bool changeColor = false;
     WoodColor color;
+    // The piece's view in the house once LoadView built it; not saved.
+    eng::Ref<eng::GameObject> viewObject;
     DW_JSON_FIELDS(WoodObjData, uniqueID, positionData, changeColor, color)
   };
   struct ItemList {
@@ -65,11 +67,17 @@ class WoodObjPlacementsData : public eng::Component {
   // Keeps the first record of each non-empty identifier, in order.
   void Optimize();
   void GenerateViewFromData();
-  // Appends the record and shows its piece; false before LoadData ran.
+  // Appends the record and shows its piece (the list's copy holds the view); false before LoadData ran.
   bool AddModel(const WoodObjData& data);
   void SaveData();
-  // The piece of one record in its slot; false (logged) when the model or the slot is missing.
-  bool LoadView(const WoodObjData& data);
+  // An authoring action: forgets every crafted piece, saved list included.
+  void ClearSaveData();
+  // The piece of one record in its slot, kept in data.viewObject; false (logged) when the model or the
+  // slot is missing.
+  bool LoadView(WoodObjData& data);
+  // Paints every active mesh of the piece in `color` and gives it the paint material. The piece's
+  // extra part, outside its parts, is painted too: a piece is one colour.
+  void ChangeColor(eng::GameObject* piece, const glm::vec4& color);
   PositionData* FindSlot(std::string_view uniqueID);
   bool IsLoaded() const { return loaded_; }
   // The wood colour a varnished piece shows.

@@ -119,13 +119,9 @@ void WoodShopInHouse::PlaceCraftedPiece() {
       break;
     }
   }
-  eng::GameObject* parent = placements->modelParent.Get();
-  const int before = parent ? parent->GetTransform()->ChildCount() : 0;
   if (!placements->AddModel(record)) return;
   placements->SaveData();
-  eng::GameObject* piece = nullptr;
-  if (parent && parent->GetTransform()->ChildCount() > before)
-    piece = parent->GetTransform()->GetChild(parent->GetTransform()->ChildCount() - 1)->GetGameObject();
+  eng::GameObject* piece = placements->woodObjDatas.back().viewObject.Get();
   if (!piece) return;  // kept and saved; nothing to show (logged by the placement)
   piece->SetActive(false);
   StartCoroutine(FurnitureObjectPlaceedAnimation(record.uniqueID, piece));

@@ -1,5 +1,6 @@
 #include "woodshop/lathe/lathe_controller.h"
 
+#include <algorithm>
 #include <glm/vec3.hpp>
 
 #include "platform/input/input.h"
@@ -8,9 +9,11 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/destroy.h"
 #include "platform/scene/transform.h"
+#include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "woodshop/activity/base_game_manager.h"
 #include "woodshop/activity/rotate_me.h"
+#include "woodshop/host/game_abstract_handler.h"
 #include "woodshop/lathe/set_cylinder_size.h"
 #include "woodshop/screens/my_gameplay_screen.h"
 
@@ -133,7 +136,10 @@ void LatheController::IncreaseAndChackGameOver() {
 void LatheController::GameOverWithFail() {
   if ((baseGameManager && baseGameManager->isGameOver) || isAnimRunning) return;
   isAnimRunning = true;
-  // The lost-chance hook of the screens has nothing to show in this game.
+  // The screens' lost-chance hook offers nothing here; the push-back below is the whole answer.
+  if (GameAbstractHandler* host = GameAbstractHandler::instance.Get())
+    if (UISystem* ui = host->uiSystem.Get())
+      ui->OnLostChance(latheCamera ? latheCamera->GetComponent<eng::Camera>() : nullptr, nullptr);
   if (latheMachine && !latheMachine->IsDestroying())
     eng::Tweens::MoveLocal(latheMachine->GetTransform(), {0.53f, 0.5f, 0.0f}, 0.5f)
         .SetEase(eng::Ease::OutQuad);
@@ -152,4 +158,26 @@ void LatheController::GameOverWithFail() {
     if (c->woodenModel) c->woodenModel->GetTransform()->SetLocalScale(glm::vec3(1.0f));
     if (c->cylindeModel) c->cylindeModel->GetTransform()->SetLocalScale(glm::vec3(1.0f));
   });
+}
+
+void LatheController::GlowBorder() {
+  StopCoroutine("GlowBorder");
+  StartCoroutine("GlowBorder", GlowRoutine());
+}
+
+void LatheController::OnDisable() { StopCoroutine("GlowBorder"); }
+
+eng::Routine LatheController::GlowRoutine() {
+  constexpr float kLow = 20.0f / 255.0f, kHigh = 130.0f / 255.0f, kHalf = 2.0f;
+  for (;;) {
+    for (int rising = 1; rising >= 0; --rising) {
+      for (float t = 0.0f; t < kHalf;) {
+        t = std::min(kHalf, t + eng::Time::DeltaTime());
+        const float u = rising ? t / kHalf : 1.0f - t / kHalf;
+        if (borderMatrial)
+          borderMatrial->SetColor("_OutlineColor1", {1.0f, 0.0f, 0.0f, kLow + (kHigh - kLow) * u});
+        co_await eng::NextFrame();
+      }
+    }
+  }
 }

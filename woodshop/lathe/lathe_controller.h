@@ -12,6 +12,7 @@
 
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
+#include "platform/routine/routine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/ref.h"
@@ -57,4 +58,11 @@ class LatheController : public GameController {
 
   void IncreaseAndChackGameOver();
   void GameOverWithFail();
+  // Pulses the border material's "_OutlineColor1" red, alpha 20/255 up to 130/255 over 2 s and back,
+  // until the controller is disabled. The step itself does not start it.
+  void GlowBorder();
+  void OnDisable() override;
+
+ private:
+  eng::Routine GlowRoutine();
 };

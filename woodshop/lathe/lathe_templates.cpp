@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 #include <memory>
 
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -17,6 +18,7 @@
 #include "woodshop/activity/drag_handler.h"
 #include "woodshop/lathe/lathe_contacts.h"
 #include "woodshop/lathe/lathe_controller.h"
+#include "woodshop/lathe/lathe_editor.h"
 #include "woodshop/lathe/set_cylinder_size.h"
 
 namespace LatheTemplates {
@@ -98,27 +100,42 @@ eng::Template Stock(int rings) {
 eng::Template Model(std::string name, std::vector<float> radii, float cylinderScale) {
   return eng::Template(std::move(name), [radii, cylinderScale](eng::GameObject& root) {
     root.GetTransform()->SetLocalPosition({0.0f, kBaseHeight, 0.0f});
+    root.SetTag(LatheEditor::kOriginalTag);
     std::vector<glm::vec2> profile;
     for (std::size_t i = 0; i < radii.size(); ++i)
       profile.push_back({radii[i], kRingSpacing * static_cast<float>(i)});
     Draw(root, eng::MakeRevolved(profile, 24, eng::RevolveAxis::Y, true, kWood));
-    eng::GameObject* sections = eng::GameObject::Create("SectionCompleteCollider", root.GetTransform());
-    eng::GameObject* overs = eng::GameObject::Create("GameOverCollider", root.GetTransform());
+
+    // The markers as the editor lays them out: one ray origin per ring beside the stock.
+    auto* editor = root.AddComponent<LatheEditor>();
+    editor->model = &root;
+    eng::Transform* origins = eng::GameObject::Create(kRayOriginsName, root.GetTransform())->GetTransform();
+    for (std::size_t i = 0; i < radii.size(); ++i)
+      eng::GameObject::Create(std::to_string(i), origins)
+          ->GetTransform()
+          ->SetLocalPosition({kRayOriginX, kRingSpacing * static_cast<float>(i), kRayOriginZ});
+    editor->originList = origins;
+    editor->CreateSectionAndGameOverPoint();
+    editor->SetSectionCompletePosition();
+    editor->SetGameOverOints();
+    // FindHitPoint needs the live physics world, which a template's build does not have; these are
+    // the sizes it measures against the standard stock (s = radius / 0.25; a test keeps them equal).
     for (std::size_t i = 0; i < radii.size(); ++i) {
       const float s = radii[i] / kStockRadius;
-      const glm::vec3 at(0.0f, kRingSpacing * static_cast<float>(i), 0.0f);
-      eng::GameObject* mark = eng::GameObject::Create(std::to_string(i), sections->GetTransform());
-      mark->GetTransform()->SetLocalPosition(at);
-      mark->GetTransform()->SetLocalScale({0.5f * s, 0.01f, 0.5f * s});
-      Trigger(*mark);
-      mark->AddComponent<SectionComplete>()->scale = s;
-      eng::GameObject* over = eng::GameObject::Create(std::to_string(i), overs->GetTransform());
-      over->GetTransform()->SetLocalPosition(at);
-      over->GetTransform()->SetLocalScale({0.25f * s, 0.01f, 0.25f * s});
-      Trigger(*over);
-      over->AddComponent<GameOverCollider>()->scale = s;
+      LatheEditor::SetSectionScale(*editor->sectionCompletePoints->GetChild(static_cast<int>(i)), s);
+      LatheEditor::SetGameOverScale(*editor->gameOverPoints->GetChild(static_cast<int>(i)), s);
     }
     if (cylinderScale != 1.0f) root.AddComponent<SetCylinderSize>()->scale = cylinderScale;
+  });
+}
+
+eng::Template EditorStock(int rings) {
+  return eng::Template("LatheEditorStock", [rings](eng::GameObject& root) {
+    root.SetTag(LatheEditor::kCylinderTag);
+    const float top = kRingSpacing * static_cast<float>(rings - 1) + 0.016f;
+    auto* collider = root.AddComponent<eng::MeshCollider>();
+    collider->SetSharedMesh(eng::MakeRevolved({{kStockRadius, -0.016f}, {kStockRadius, top}}, 48,
+                                              eng::RevolveAxis::Y, true, kStock));
   });
 }
 

@@ -6,9 +6,9 @@
 //   host->latheTemplate = LatheTemplates::Controller();
 //
 // Model(name, radii) authors a step model from the finished profile: one target radius per ring
-// (each below the stock's radius, 0.25 x the piece's cylinder size). Its markers are placed
-// analytically where the editor tool would find them by ray casts: a section marker of scale
-// (0.5 s, 0.01, 0.5 s) and an over-cut marker of (0.25 s, 0.01, 0.25 s) per ring, s = radius / 0.25.
+// (each below the stock's radius, 0.25 x the piece's cylinder size). The model carries its
+// LatheEditor with one ray origin per ring ("RayOrigins", beside the stock); the editor lays out the
+// markers and they get the sizes its ray casts measure against EditorStock (s = radius / 0.25).
 #include <string>
 #include <vector>
 
@@ -21,11 +21,18 @@ inline constexpr float kStockRadius = 0.25f;
 inline constexpr int kRingCount = 12;
 // Where the stock and the piece stand under the run's root.
 inline constexpr float kBaseHeight = 0.25f;
+// The editor's ray origins, in the model's space: beside the stock, a little off the facet seam.
+inline constexpr const char* kRayOriginsName = "RayOrigins";
+inline constexpr float kRayOriginX = 1.0f;
+inline constexpr float kRayOriginZ = 0.004f;
 
 eng::Template Controller();
 eng::Template Machine();
 eng::Template Stock(int rings = kRingCount);
 eng::Template Model(std::string name, std::vector<float> radii, float cylinderScale = 1.0f);
+// The stock the editor measures against: a mesh collider tagged "Cylinder" of the stock's radius
+// over `rings` rings, in the model's frame.
+eng::Template EditorStock(int rings = kRingCount);
 // The shipped step models, added to the template registry once.
 void Register();
 

@@ -6,6 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/shader_properties.h"
+#include "platform/scene/destroy.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "woodshop/activity/base_game_manager.h"
@@ -353,6 +354,30 @@ void SawController::SetEmission(const glm::vec4& color) {
   for (int i = 0; i < bladeParent->ChildCount(); ++i)
     if (auto* r = bladeParent->GetChild(i)->GetGameObject()->GetComponent<eng::MeshRenderer>())
       r->GetMaterial()->SetColor(eng::ShaderProperty::kEmissionColor, color);
+}
+
+eng::Routine SawController::ZoomOutCamera() {
+  for (float t = 0.0f; t < kZoomInSeconds; t += eng::Time::DeltaTime()) {
+    if (eng::Camera* cam = sawCamera.Get()) cam->fieldOfView -= kZoomSpeed * eng::Time::DeltaTime();
+    co_await eng::NextFrame();
+  }
+  for (float t = 0.0f; t < kZoomOutSeconds; t += eng::Time::DeltaTime()) {
+    if (eng::Camera* cam = sawCamera.Get()) cam->fieldOfView += kZoomSpeed * eng::Time::DeltaTime();
+    co_await eng::NextFrame();
+  }
+  if (eng::Camera* cam = sawCamera.Get()) cam->fieldOfView = FOV;
+  eng::Transform* root =
+      baseGameManager && baseGameManager->rootObject ? baseGameManager->rootObject->GetTransform() : nullptr;
+  const eng::Template* modelTemplate = baseGameManager ? baseGameManager->WoodenModelTemplate() : nullptr;
+  if (!root || !modelTemplate) co_return;
+  if (eng::Transform* old = sawModel.Get()) eng::Destroy(old->GetGameObject());
+  eng::GameObject* model = eng::Instantiate(*modelTemplate, root, false);
+  sawModel = model ? model->GetTransform() : nullptr;
+  if (!model || !model->GetComponent<ShapeModel>()) {
+    eng::Log::Error("The saw board {0} cannot be rebuilt", baseGameManager->activitie.woodenModel);
+    co_return;
+  }
+  InitOnChance();
 }
 
 void SawController::SetBladeHitColor() { SetEmission({1.0f, 1.0f, 1.0f, 1.0f}); }

@@ -22,6 +22,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/routine/routine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/ref.h"
@@ -37,6 +38,11 @@ class SawController : public GameController {
   static constexpr float MAX_TIME = 3.15f;
   static constexpr float MAX_SCALE = 1.52f;
   static constexpr float PercentageFactor = 100.0f;
+  // The table camera's field of view once a zoom-out has played.
+  static constexpr float FOV = 40.0f;
+  static constexpr float kZoomSpeed = 10.0f;
+  static constexpr float kZoomInSeconds = 2.0f;
+  static constexpr float kZoomOutSeconds = 1.0f;
   static constexpr float kBladeSpeed = -300.0f;
   static constexpr float kTravelDropY = -1.25f;
   static constexpr float kTravelDropSeconds = 0.2f;
@@ -86,6 +92,10 @@ class SawController : public GameController {
   void CalculateAndSetSawtable();
   void DisablePart();
   void OnLostChanceCallback() { InitOnChance(); }
+  // A second chance on the same board: the camera closes in (field of view -10 per second for 2 s),
+  // backs off (+10 per second for 1 s) and settles at FOV; then the board is rebuilt from its
+  // template and the cut set starts over. Nothing in the step starts it.
+  eng::Routine ZoomOutCamera();
   void SetBladeHitColor();
   void SetBladeHitColor(float value);
   // The table template of the current blade set; nullptr for None.

@@ -3,11 +3,14 @@
 // its screens only through GetScreen<T>(), which gives nullptr for a class the scene did not register.
 //
 //   if (auto* hud = UISystem::GetScreen<MyGameplayScreen>()) hud->UpdateProgress(0.5f, false);
+#include <functional>
+#include <glm/vec4.hpp>
 #include <map>
 #include <memory>
 #include <typeindex>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/scene/ref.h"
 #include "woodshop/screens/ui_system_base.h"
 
@@ -28,6 +31,18 @@ class UISystem : public eng::Component {
   // Hooks the host calls around every step; they have nothing to show in this game.
   void UpdateFurnitureCount() {}
   void ResetChancesImage() {}
+  // A lost chance (the lathe cut too deep, the screwdriver met a piece out of place). Nothing here
+  // offers a second chance, so `callback` is never run: a caller that needs to go on does it itself.
+  void OnLostChance(eng::Camera* camera, std::function<void()> callback) {
+    (void)camera;
+    (void)callback;
+  }
+  // The shop has no palette of its own: every index gives white, the colour that leaves a piece's
+  // vertex colours as they are.
+  glm::vec4 GetVarnishColor(int index) const {
+    (void)index;
+    return glm::vec4(1.0f);
+  }
 
   void Awake() override;
   void OnDestroy() override;

@@ -11,6 +11,7 @@
 #include "platform/tween/tweens.h"
 #include "woodshop/activity/base_game_manager.h"
 #include "woodshop/activity/haptic_touch_manager.h"
+#include "woodshop/host/game_abstract_handler.h"
 #include "woodshop/screens/my_game_over_screen.h"
 #include "woodshop/screens/my_gameplay_screen.h"
 #include "woodshop/screens/ui_system.h"
@@ -173,6 +174,9 @@ void ScrewDriverN::RefusePress() {
   // index is left alone, so neither the progress nor the stage ever goes back.
   isDown = false;
   SoundController::StopSound(SoundController::ScrewDrillLoop);
+  // The screens' lost-chance hook never calls back, so the way back to play follows here at once.
+  if (GameAbstractHandler* host = GameAbstractHandler::instance.Get())
+    if (UISystem* ui = host->uiSystem.Get()) ui->OnLostChance(camera.Get(), nullptr);
   currentTime = 0.0f;
   if (eng::GameObject* piece = screwinController->woodenModel.Get())
     piece->GetTransform()->SetPosition(glm::vec3(0.0f));

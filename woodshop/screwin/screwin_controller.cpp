@@ -10,6 +10,7 @@
 #include "woodshop/activity/base_game_manager.h"
 #include "woodshop/activity/rotate_by_drag.h"
 #include "woodshop/activity/rotate_me.h"
+#include "woodshop/screwin/movement_test.h"
 #include "woodshop/sound/sound_controller.h"
 
 void ScrewinController::OnEnable() {
@@ -131,8 +132,13 @@ void ScrewinController::SetCurrentDrill() {
     return;
   }
   if (ScrewDriverN* driver = _screwDriver.Get()) driver->isFurnitureDone = true;
-  // The moving-target mode is never started in play; the piece is simply put back at the origin.
-  if (eng::GameObject* piece = woodenModel.Get()) piece->GetTransform()->SetPosition(glm::vec3(0.0f));
+  if (eng::GameObject* piece = woodenModel.Get()) {
+    if (MovementTest* test = piece->GetComponent<MovementTest>()) {
+      test->StopMoving();
+      test->canMove = false;
+    }
+    piece->GetTransform()->SetPosition(glm::vec3(0.0f));
+  }
   currentDrill = 0;
   float fov = 60.0f;
   if (FurnitureItem* item = Furniture()) nextTarget = item->GetCameraPosition(fov);

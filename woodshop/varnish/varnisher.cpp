@@ -18,7 +18,9 @@
 #include "woodshop/activity/rotate_by_drag.h"
 #include "woodshop/activity/rotate_me.h"
 #include "woodshop/screens/my_gameplay_screen.h"
+#include "woodshop/screwin/editor_tool.h"
 #include "woodshop/screwin/furniture_item.h"
+#include "woodshop/screwin/movement_test.h"
 #include "woodshop/sound/sound_controller.h"
 #include "woodshop/varnish/add_color1.h"
 #include "woodshop/varnish/mesh_color_data.h"
@@ -179,6 +181,8 @@ void Varnisher::LoadWoodenModel() {
     PreparePart(c->GetGameObject());
   }
   if (FurnitureItem* item = model->GetComponent<FurnitureItem>()) eng::Destroy(item);
+  if (EditorTool* tool = model->GetComponent<EditorTool>()) eng::Destroy(tool);
+  if (MovementTest* test = model->GetComponent<MovementTest>()) eng::Destroy(test);
   auto* rotate = model->AddComponent<RotateMe>();
   rotate->SpeedY = kModelSpin;
   model->GetTransform()->SetPosition(glm::vec3(0.0f));

@@ -67,6 +67,10 @@ class Varnisher : public GameController {
   // ---- run time
   std::vector<eng::Ref<eng::GameObject>> meshList;
   std::vector<std::shared_ptr<eng::Mesh>> mMesh;
+  // Kept with the record of the step's fields; nothing reads them.
+  std::vector<glm::vec3> vertList;
+  bool isButtonClick = false;
+  eng::Ref<eng::Transform> spreadPray;
   std::vector<glm::vec3> vertListToRemove;
   float colorSpeed = 0.0f;
   bool isAssetsLoadingDone = false;

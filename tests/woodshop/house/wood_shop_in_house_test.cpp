@@ -137,6 +137,8 @@ TEST_F(CraftedPieces, AFinishedPieceIsKeptAtOnceAndStandsInItsSlotAfterARestart)
   ASSERT_TRUE(Wood()->IsPlacing());
   ASSERT_EQ(Pieces().size(), 1u);
   EXPECT_FALSE(Pieces()[0]->ActiveSelf());
+  EXPECT_EQ(Wood()->woodObjPlacementsManager->woodObjDatas.back().viewObject.Get(), Pieces()[0])
+      << "the record holds its view";
 
   harness.RunSeconds(12.0);
   EXPECT_FALSE(Wood()->IsPlacing());
@@ -153,6 +155,7 @@ TEST_F(CraftedPieces, AFinishedPieceIsKeptAtOnceAndStandsInItsSlotAfterARestart)
   LoadAndStart({house_test::SmallHome()});
   ASSERT_EQ(Pieces().size(), 1u);
   EXPECT_TRUE(Pieces()[0]->ActiveSelf());
+  EXPECT_EQ(Wood()->woodObjPlacementsManager->woodObjDatas.front().viewObject.Get(), Pieces()[0]);
   EXPECT_LT(glm::distance(Pieces()[0]->GetTransform()->GetPosition(), SlotPosition()), 1e-3f);
   auto colors = Pieces()[0]->GetComponentInChildren<eng::MeshFilter>()->GetMesh()->GetColors();
   ASSERT_FALSE(colors.empty());

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include "platform/log/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "tests/woodshop/saw/step_play.h"
 #include "woodshop/jigsaw/jig_saw_controller.h"
+#include "woodshop/jigsaw/jig_saw_line_renderer.h"
 #include "woodshop/jigsaw/size.h"
 #include "woodshop/sound/sound_controller.h"
 
@@ -99,6 +104,34 @@ TEST(JigSawPlayTest, TheFinishingFieldOfViewFollowsTheBoardSize) {
     ASSERT_TRUE(jig->isJigsawDone);
     EXPECT_EQ(jig->jigsawCamera->fieldOfView, fov);
   }
+}
+
+TEST(JigSawPlayTest, TheAuthorsLineFollowsEachCutFromItsStartToItsEnd) {
+  StepPlay p(GameType::JigSaw, SawType::None, "TableTopBoard");
+  auto* jig = p.Controller<JigSawController>();
+  ASSERT_TRUE(jig && jig->IsReady());
+  p.h.RunFrames(1);
+  auto* aid = jig->woodenModel->GetGameObject()->GetComponent<JIgSawLineRenderer>();
+  ASSERT_NE(aid, nullptr);
+  auto* line = eng::GameObject::Create("AuthorLine")->AddComponent<eng::LineRenderer>();
+
+  // totalPoints segments from the start: after it, the points are the ones the step draws.
+  ASSERT_TRUE(aid->Draw(*line));
+  ASSERT_EQ(line->PositionCount(), 51);
+  EXPECT_EQ(line->GetPosition(0), aid->point0->GetPosition());
+  for (int i = 1; i <= 50; ++i)
+    EXPECT_LT(glm::distance(line->GetPosition(i), jig->lineRenderer->GetPosition(i - 1)), 1e-5f) << i;
+
+  aid->currentPath = 2;
+  ASSERT_TRUE(aid->Draw(*line));
+  EXPECT_EQ(line->GetPosition(0), jig->woodenModel->Find("Point/2/Point_S2")->GetPosition());
+  EXPECT_EQ(line->GetPosition(50), jig->woodenModel->Find("Point/2/Point_E2")->GetPosition());
+
+  eng::LogCapture log;
+  aid->currentPath = 3;
+  EXPECT_FALSE(aid->Draw(*line));
+  EXPECT_TRUE(log.Contains("has no cut 3"));
+  EXPECT_EQ(line->PositionCount(), 51) << "a missing cut leaves the line as it was";
 }
 
 }  // namespace

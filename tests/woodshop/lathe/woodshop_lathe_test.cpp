@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/log/log.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
@@ -15,6 +20,7 @@
 #include "woodshop/host/wood_shop_host_hooks.h"
 #include "woodshop/lathe/lathe_contacts.h"
 #include "woodshop/lathe/lathe_controller.h"
+#include "woodshop/lathe/lathe_editor.h"
 #include "woodshop/lathe/lathe_templates.h"
 #include "woodshop/screens/my_gameplay_screen.h"
 
@@ -148,6 +154,69 @@ TEST_F(LatheTest, CuttingTooDeepPushesTheToolBackOnceAndCountsNothing) {
   EXPECT_EQ(lathe->cylindeModel->GetTransform()->GetLocalScale(), glm::vec3(1.0f));
   EXPECT_EQ(lathe->completedSection, counted);
   EXPECT_FALSE(run->isGameOver);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped step model's markers are what the editor measures: its ray casts against the
+// standard stock give every marker the size the model carries.
+TEST(LatheEditorTest, RayCastsAgainstTheStockGiveTheShippedMarkerSizes) {
+  eng::test::EngineHarness h;
+  const std::vector<float> radii(std::begin(kRadii), std::end(kRadii));
+  eng::GameObject* model = eng::Instantiate(LatheTemplates::Model("Spindle", radii));
+  ASSERT_NE(model, nullptr);
+  auto* editor = model->GetComponent<LatheEditor>();
+  ASSERT_NE(editor, nullptr);
+  eng::Transform* sections = model->GetTransform()->GetChild(0);
+  eng::Transform* overs = model->GetTransform()->GetChild(1);
+  EXPECT_EQ(sections->GetName(), "SectionCompleteCollider");
+  EXPECT_EQ(overs->GetName(), "GameOverCollider");
+  ASSERT_EQ(sections->ChildCount(), 12);
+  ASSERT_EQ(overs->ChildCount(), 12);
+  std::vector<glm::vec3> shipped;
+  for (int i = 0; i < 12; ++i) {
+    eng::Transform* m = sections->GetChild(i);
+    EXPECT_EQ(m->GetName(), std::to_string(i));
+    EXPECT_NEAR(m->GetLocalPosition().y, 0.032f * static_cast<float>(i), 1e-6f);
+    ASSERT_NE(m->GetGameObject()->GetComponent<SectionComplete>(), nullptr);
+    ASSERT_NE(overs->GetChild(i)->GetGameObject()->GetComponent<GameOverCollider>(), nullptr);
+    shipped.push_back(m->GetLocalScale());
+    EXPECT_NEAR(overs->GetChild(i)->GetLocalScale().x, 0.5f * m->GetLocalScale().x, 1e-6f);
+  }
+
+  // Without a stock to measure against nothing changes.
+  {
+    eng::LogCapture log;
+    editor->FindHitPoint();
+    EXPECT_TRUE(log.Contains("MS is NULL"));
+    EXPECT_EQ(sections->GetChild(3)->GetLocalScale(), shipped[3]);
+  }
+
+  // The author's set-up: the piece as a mesh collider, the stock around it; the sizes are wiped first.
+  model->AddComponent<eng::MeshCollider>();
+  eng::GameObject* stock = eng::Instantiate(LatheTemplates::EditorStock());
+  stock->GetTransform()->SetPosition(model->GetTransform()->GetPosition());
+  editor->cylinder = stock;
+  for (int i = 0; i < 12; ++i) {
+    LatheEditor::SetSectionScale(*sections->GetChild(i), 0.0f);
+    LatheEditor::SetGameOverScale(*overs->GetChild(i), 0.0f);
+  }
+  eng::LogCapture log;
+  editor->FindHitPoint();
+  EXPECT_TRUE(log.Contains("Hit the cylinder"));
+  EXPECT_TRUE(log.Contains("Hit the Original"));
+  for (int i = 0; i < 12; ++i) {
+    const float s = sections->GetChild(i)->GetGameObject()->GetComponent<SectionComplete>()->scale;
+    EXPECT_NEAR(s, kRadii[i] / 0.25f, 0.01f) << "ring " << i;
+    EXPECT_NEAR(sections->GetChild(i)->GetLocalScale().x, shipped[i].x, 0.005f) << "ring " << i;
+    EXPECT_NEAR(overs->GetChild(i)->GetLocalScale().z, 0.5f * shipped[i].z, 0.003f) << "ring " << i;
+    EXPECT_EQ(overs->GetChild(i)->GetGameObject()->GetComponent<GameOverCollider>()->scale, s);
+  }
+  EXPECT_FALSE(stock->ActiveSelf()) << "the stock is put away";
+  for (eng::BoxCollider* box : model->GetComponentsInChildren<eng::BoxCollider>(true))
+    EXPECT_TRUE(box->IsEnabled()) << "the markers are switched back on";
 }
 
 }  // namespace

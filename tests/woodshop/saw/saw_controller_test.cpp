@@ -155,4 +155,27 @@ TEST_F(SawPlayTest, APieceThatIsNotTheCutsStaysAndTheCutNumberStillAdvances) {
   EXPECT_FALSE(first->ActiveSelf());
 }
 
+TEST_F(SawPlayTest, ASecondChanceZoomsTheCameraAndStartsTheBoardAfresh) {
+  StepPlay p(GameType::Saw, SawType::ONE_BLADE, "StoolBoard");
+  auto* saw = p.Controller<SawController>();
+  ASSERT_TRUE(saw && saw->IsReady());
+  p.h.RunSeconds(1.5);
+  const eng::Ref<eng::Transform> board = saw->sawModel;
+  SawController::currentCuttingPart = 2;
+  const float fov = saw->sawCamera->fieldOfView;
+
+  saw->StartCoroutine(saw->ZoomOutCamera());
+  p.h.RunSeconds(2.0);
+  EXPECT_NEAR(saw->sawCamera->fieldOfView, fov - 20.0f, 0.3f);
+  EXPECT_TRUE(board) << "the board stays while the camera moves";
+  p.h.RunSeconds(1.1);
+  EXPECT_EQ(saw->sawCamera->fieldOfView, SawController::FOV);
+  ASSERT_NE(saw->sawModel.Get(), nullptr);
+  p.h.RunFrames(1);
+  EXPECT_FALSE(board) << "rebuilt from its template";
+  EXPECT_EQ(SawController::currentCuttingPart, 0);
+  EXPECT_EQ(SawController::currentCuttingNumber, 1);
+  EXPECT_EQ(saw->currentTime, 0.0f);
+}
+
 }  // namespace

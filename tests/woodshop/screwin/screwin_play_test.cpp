@@ -18,6 +18,7 @@
 #include "woodshop/host/wood_shop_host_hooks.h"
 #include "woodshop/screens/my_gameplay_screen.h"
 #include "woodshop/screwin/screwin_controller.h"
+#include "woodshop/sound/sound_controller.h"
 
 namespace {
 
@@ -144,6 +145,29 @@ TEST_F(ScrewinPlayTest, ThreeScrewsAssembleTheStoolStageByStageAndTheStepComplet
   EXPECT_NE(piece->GetComponent<RotateByDrag>(), nullptr);
   h.RunSeconds(1.0);
   EXPECT_NEAR(hud->ShownProgress(), 1.0f, 0.01f) << "the bar stays full after the last screw";
+}
+
+TEST_F(ScrewinPlayTest, APieceOutOfPlaceRefusesThePressAndTheSameScrewStartsOver) {
+  Launch("StoolPiece");
+  ASSERT_TRUE(h.RunUntil([&] { return Ready(); }, 400));
+  const eng::Ref<eng::Transform> firstScrew = driver->screw;
+  eng::Transform* piece = controller->woodenModel->GetTransform();
+  piece->SetPosition({0.3f, 0.0f, 0.0f});
+
+  // The screens' lost-chance hook never answers: the driver finds its own way back to play.
+  h.Press(h.ScreenPoint(0.5f, 0.5f));
+  h.RunFrames(1);
+  EXPECT_FALSE(driver->isDown);
+  EXPECT_EQ(piece->GetPosition(), glm::vec3(0.0f));
+  EXPECT_EQ(ScrewinController::currentDrill, 0) << "neither progress nor stage goes back";
+  EXPECT_FALSE(SoundController::isplaying(SoundController::ScrewDrillLoop));
+  h.Release();
+  h.RunFrames(2);
+  EXPECT_FALSE(firstScrew) << "the refused screw is replaced";
+  ASSERT_NE(driver->screw.Get(), nullptr);
+
+  Hold(1.02f);
+  EXPECT_EQ(ScrewinController::currentDrill, 1);
 }
 
 }  // namespace
