@@ -9,6 +9,7 @@
 #include "platform/backends/shader_sources.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/gizmos.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
@@ -370,6 +371,40 @@ void SceneRenderer::DrawParticles(const ParticleSystem& ps, const CameraState& c
   DrawDynamic(scratch_, scratchIdx_);
 }
 
+void SceneRenderer::DrawGizmoLines(const std::vector<GizmoLine>& lines, const CameraState& cam) {
+  if (lines.empty()) return;
+  // Thin camera-facing quads, a fixed share of the distance wide so they read alike near and far.
+  constexpr float kWidthPerDistance = 0.002f;
+  scratch_.clear();
+  scratchIdx_.clear();
+  for (const GizmoLine& line : lines) {
+    glm::vec3 along = line.to - line.from;
+    if (glm::length(along) < 1e-8f) continue;
+    const glm::vec3 middle = 0.5f * (line.from + line.to);
+    const glm::vec3 toEye = cam.camera->orthographic ? -cam.forward : cam.position - middle;
+    glm::vec3 side = glm::cross(along, toEye);
+    side = glm::length(side) > 1e-8f ? glm::normalize(side) : cam.up;
+    const float distance = cam.camera->orthographic ? cam.camera->orthographicSize : glm::length(toEye);
+    side *= 0.5f * kWidthPerDistance * std::max(distance, 0.01f);
+    const unsigned k = static_cast<unsigned>(scratch_.size());
+    for (const glm::vec3& p : {line.from - side, line.from + side, line.to + side, line.to - side}) {
+      Vertex3D v;
+      v.position = p;
+      v.color = line.color;
+      scratch_.push_back(v);
+    }
+    for (unsigned x : {k, k + 1, k + 2, k, k + 2, k + 3}) scratchIdx_.push_back(x);
+  }
+  glDisable(GL_CULL_FACE);
+  Bind(nullptr, glm::mat4(1.0f), cam, glm::vec4(1.0f), true);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  // Over everything: a box is there to be seen through the walls it outlines.
+  glDisable(GL_DEPTH_TEST);
+  DrawDynamic(scratch_, scratchIdx_);
+  glEnable(GL_DEPTH_TEST);
+}
+
 void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame) {
   world_ = world;
   glDisable(GL_SCISSOR_TEST);
@@ -380,6 +415,11 @@ void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame)
   if (!world) return;
 
   UploadLights();
+  // Developer lines are gathered once a frame and drawn over the main camera's picture only.
+  Gizmos* gizmos = Gizmos::Existing();
+  const bool drawGizmos = gizmos && gizmos->IsEnabled();
+  if (drawGizmos) gizmos->Collect();
+  const Camera* gizmoCamera = drawGizmos ? world->MainCamera() : nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
@@ -442,6 +482,7 @@ void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame)
       if (!camera->SeesLayer(ps->GetGameObject()->GetLayer())) continue;
       DrawParticles(*ps, cam);
     }
+    if (camera == gizmoCamera) DrawGizmoLines(gizmos->Lines(), cam);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -32,6 +32,7 @@ class TextMesh;
 class SpriteRenderer;
 class ParticleSystem;
 class RenderWorld;
+struct GizmoLine;
 
 class SceneRenderer {
  public:
@@ -74,6 +75,8 @@ class SceneRenderer {
   void DrawTextMesh(const TextMesh& r, const CameraState& cam, long long frame);
   void DrawSprite(const SpriteRenderer& r, const CameraState& cam);
   void DrawParticles(const ParticleSystem& p, const CameraState& cam);
+  // The developer lines of the frame (gizmos.h), over the picture.
+  void DrawGizmoLines(const std::vector<GizmoLine>& lines, const CameraState& cam);
   void DrawDynamic(const std::vector<Vertex3D>& v, const std::vector<unsigned>& idx);
 
   TextureStore& textures_;

@@ -1,0 +1,17 @@
+#include "core/devtools/button_inspector_component.h"
+
+#include "core/devtools/inspector_registry.h"
+
+void ButtonInspectorComponent::CallTargetFunction() {
+  if (targetFunction.AuthoredListenerCount() + targetFunction.RuntimeListenerCount() == 0) return;
+  targetFunction.Invoke();
+}
+
+void ButtonInspectorComponent::RegisterInspector() {
+  if (InspectorRegistry::Find(typeid(ButtonInspectorComponent))) return;
+  InspectorRegistry::DeclareClass<ButtonInspectorComponent, eng::Component>("ButtonInspectorComponent");
+  InspectorRegistry::AddField<ButtonInspectorComponent>({"targetFunction", "eng::EventList<>", {}});
+  InspectorRegistry::AddMethod<ButtonInspectorComponent>({"CallTargetFunction", "void", {}, true, false, {}});
+  InspectorRegistry::AddButton<ButtonInspectorComponent>("CallTargetFunction", ButtonInspector(),
+                                                         &ButtonInspectorComponent::CallTargetFunction);
+}
