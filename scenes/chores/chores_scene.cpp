@@ -73,15 +73,8 @@ eng::Button* UiButton(std::string name, eng::Component* parent, std::string labe
 std::string DefaultPresets() {
   CamPropInfo info;
   for (int i = 0; i < 14; ++i) {
-    CamProperties p;
-    p.camPos = CamVector3(0.0f, 10.0f, -10.0f);
-    p.camEulers = CamVector3(45.0f, 0.0f, 0.0f);
-    p.dirEuler = CamVector3(50.0f, -30.0f, 0.0f);
-    p.camFOV = 60.0f;
-    p.nearClip = 0.3f;
-    p.farClip = 1000.0f;
-    p.camOrthSize = 5.0f;
-    p.lightIntensity = 1.0f;
+    CamProperties p = SharedViewPreset(CHORES_TASK::DISH_WASHING);
+    p.IsInEffect = false;
     info.mCamInfo.push_back(p);
   }
   return CamPropInfoToIndentedJson(info);
@@ -89,12 +82,29 @@ std::string DefaultPresets() {
 
 }  // namespace
 
+CamProperties SharedViewPreset(CHORES_TASK task) {
+  CamProperties p;
+  p.IsInEffect = true;
+  p.camPos = CamVector3(0.0f, 10.0f, -10.0f);
+  p.camEulers = CamVector3(45.0f, 0.0f, 0.0f);
+  p.dirEuler = CamVector3(50.0f, -30.0f, 0.0f);
+  p.tsk = task;
+  p.camFOV = 60.0f;
+  p.nearClip = 0.3f;
+  p.farClip = 1000.0f;
+  p.camOrthSize = 5.0f;
+  p.lightIntensity = 1.0f;
+  p.isPersp = true;
+  return p;
+}
+
 // ---------------------------------------------------------------- the bulb change
 
 eng::Template ChangeBulbTemplate() {
   return eng::Template("ChangeBulbGame", [](eng::GameObject& root) {
     auto* game = root.AddComponent<ChangeBulbGame>();
     game->MyTask = CHORES_TASK::CHANGEBULB;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     eng::Transform* t = root.GetTransform();
 
     // A close-up from the front: the bulb's steps are a few centimetres.
@@ -195,16 +205,22 @@ void Build(eng::Scene& scene) {
   // Shared camera and light: the chores that bring no camera of their own are seen through it.
   eng::GameObject* setterObj = eng::GameObject::Create("CameraSetter");
   auto* setter = setterObj->AddComponent<CameraSetter>();
+  const CamProperties view = SharedViewPreset(CHORES_TASK::NONE);
   eng::GameObject* camObj = eng::GameObject::Create("ChoresCamera", setterObj->GetTransform());
-  camObj->GetTransform()->SetPosition({0.0f, 10.0f, -10.0f});
-  camObj->GetTransform()->SetEulerAngles({45.0f, 0.0f, 0.0f});
+  camObj->GetTransform()->SetPosition(view.camPos.ToVec3());
+  camObj->GetTransform()->SetEulerAngles(view.camEulers.ToVec3());
   auto* cam = camObj->AddComponent<eng::Camera>();
   cam->depth = -1.0f;
-  cam->backgroundColor = CamProperties{}.CameraColor.ToVec4();
+  cam->fieldOfView = view.camFOV;
+  cam->nearClipPlane = view.nearClip;
+  cam->farClipPlane = view.farClip;
+  cam->orthographicSize = view.camOrthSize;
+  cam->backgroundColor = view.CameraColor.ToVec4();
   eng::GameObject* lightObj = eng::GameObject::Create("Directional Light", setterObj->GetTransform());
-  lightObj->GetTransform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+  lightObj->GetTransform()->SetEulerAngles(view.dirEuler.ToVec3());
   setter->targetCam = cam;
   setter->dirLight = lightObj->AddComponent<eng::Light>();
+  setter->dirLight->intensity = view.lightIntensity;
   setter->defs = DefaultPresets();
   setter->info = ParseCamPropInfo(setter->defs).value_or(CamPropInfo{});
   camObj->AddComponent<CameraFrustumGizmo>();

@@ -4,6 +4,8 @@
 // and light with their preset list, and one row per chore built so far.
 //
 //   ChoresScene::Register(engine.Scenes());   // also makes ChoresGameHandler::LoadGame the launcher
+#include "chores/presets/cam_properties.h"
+#include "chores/presets/chores_task.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -16,5 +18,10 @@ void Register(eng::SceneManager& scenes);
 // The chore templates and the reward popup, for the scene and for tests.
 eng::Template ChangeBulbTemplate();  // the cleaning chores: cleaning_templates.h
 eng::Template RewardPopupTemplate();
+
+// The view of the shared chores camera and light as a preset in effect for `task`: the chores bring
+// cameras and lights of their own, so applying it (a restart does) leaves the shared pair as the
+// scene set them up.
+CamProperties SharedViewPreset(CHORES_TASK task);
 
 }  // namespace ChoresScene

@@ -30,6 +30,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/game_object.h"
+#include "scenes/chores/chores_scene.h"
 #include "ui/effects/motion_effects.h"
 
 namespace ChoresScene {
@@ -136,6 +137,7 @@ eng::Template FridgeTemplate() {
   return eng::Template("FridgeSystem", [](eng::GameObject& root) {
     auto* game = root.AddComponent<FridgeSystem>();
     game->MyTask = CHORES_TASK::REFRIGERATOR_CLEAN;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     game->IsDefaultLoopTutorialActive = true;
     eng::Transform* t = root.GetTransform();
     game->myCam = ChoreCamera(t, {0.0f, 1.6f, -4.0f}, {0.0f, 0.0f, 0.0f}, false, 60.0f);
@@ -214,6 +216,7 @@ eng::Template WashroomTemplate() {
   return eng::Template("WashroomSystem", [](eng::GameObject& root) {
     auto* game = root.AddComponent<WashroomSystem>();
     game->MyTask = CHORES_TASK::WASHROOM_CLEANING;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     eng::Transform* t = root.GetTransform();
     game->cam = ChoreCamera(t, {0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}, true, 4.0f);
     game->view = View(t);
@@ -243,6 +246,7 @@ eng::Template CarWashTemplate() {
   return eng::Template("CarWashSystem", [](eng::GameObject& root) {
     auto* game = root.AddComponent<CarWashSystem>();
     game->MyTask = CHORES_TASK::CAR_WASHING;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     eng::Transform* t = root.GetTransform();
     game->DefaultCamFOV = 50.0f;
     game->FinalCamFOV = 40.0f;
@@ -306,6 +310,7 @@ eng::Template SofaTemplate() {
   return eng::Template("SofaCleanSystem", [](eng::GameObject& root) {
     auto* game = root.AddComponent<SofaCleanSystem>();
     game->MyTask = CHORES_TASK::SOFA_CAM;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     eng::Transform* t = root.GetTransform();
     game->cam = ChoreCamera(t, {0.0f, 1.6f, -4.0f}, {15.0f, 0.0f, 0.0f}, false, 50.0f);
     game->view = View(t);
@@ -351,6 +356,7 @@ eng::Template IroningTemplate() {
   return eng::Template("IroningSystem", [](eng::GameObject& root) {
     auto* game = root.AddComponent<IroningSystem>();
     game->MyTask = CHORES_TASK::IRONING;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     eng::Transform* t = root.GetTransform();
     game->cam = ChoreCamera(t, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true, kIroningViewSize);
     game->view = View(t);
@@ -404,6 +410,7 @@ eng::Template CarpetTemplate() {
   return eng::Template("CarpetSystem", [](eng::GameObject& root) {
     auto* game = root.AddComponent<CarpetSystem>();
     game->MyTask = CHORES_TASK::CARPET_CLEANING;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     eng::Transform* t = root.GetTransform();
     eng::Camera* cam = ChoreCamera(t, {0.0f, 10.0f, -2.0f}, {90.0f, 0.0f, 0.0f}, true, camCarpet::kStartSize);
     game->cam = cam;

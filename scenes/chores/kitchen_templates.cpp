@@ -21,6 +21,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "scenes/chores/chores_scene.h"
 
 namespace ChoresScene {
 namespace {
@@ -92,6 +93,7 @@ eng::Template VegChopTemplate() {
   return eng::Template("VegChopManager", [](eng::GameObject& root) {
     auto* game = root.AddComponent<VegChopManager>();
     game->MyTask = CHORES_TASK::VEGETABLE_CHOP;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     eng::GameObject* content = eng::GameObject::Create("Game", root.GetTransform());
     eng::Transform* t = content->GetTransform();
 
@@ -191,6 +193,7 @@ eng::Template BreakfastTemplate() {
   return eng::Template("BreakfastSystem", [](eng::GameObject& root) {
     auto* game = root.AddComponent<BreakfastSystem>();
     game->MyTask = CHORES_TASK::BREAKFAST_MILK;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     eng::GameObject* content = eng::GameObject::Create("BreakfastGame", root.GetTransform());
     eng::Transform* t = content->GetTransform();
     game->gameRoot = content;

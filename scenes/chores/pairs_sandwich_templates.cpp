@@ -27,6 +27,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/chores/chores_scene.h"
 #include "ui/effects/attention_loops.h"
 
 namespace ChoresScene {
@@ -115,6 +116,7 @@ eng::Template MatchSocksTemplate() {
   return eng::Template("matchSocksSys", [](eng::GameObject& root) {
     auto* chore = root.AddComponent<matchSocksSys>();
     chore->MyTask = CHORES_TASK::MATCH_SOCKS;
+    chore->MyCamAndLightProperties = SharedViewPreset(chore->MyTask);
     eng::Transform* t = root.GetTransform();
 
     // Straight down, orthographic: the drag maps the pointer onto the floor at depth 0.
@@ -264,6 +266,7 @@ eng::Template SandwichTemplate() {
   return eng::Template("SandwichManager", [](eng::GameObject& root) {
     auto* game = root.AddComponent<SandwichManager>();
     game->MyTask = CHORES_TASK::MAKE_SANDWICH;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     game->InputActive = true;
     eng::Transform* t = root.GetTransform();
 

@@ -22,6 +22,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/chores/chores_scene.h"
 #include "ui/effects/motion_effects.h"
 
 namespace ChoresScene {
@@ -71,6 +72,7 @@ eng::Template ShoePolishTemplate() {
   return eng::Template("ShoePolishSystem", [](eng::GameObject& root) {
     auto* game = root.AddComponent<ShoePolishSystem>();
     game->MyTask = CHORES_TASK::SHOE_POLISH;
+    game->MyCamAndLightProperties = SharedViewPreset(game->MyTask);
     eng::GameObject* view = eng::GameObject::Create("ShoeView", root.GetTransform());
     eng::Transform* t = view->GetTransform();
     game->view = view;

@@ -9,6 +9,7 @@
 #include "chores/host/chores_host_hooks.h"
 #include "chores/host/hand_loop_tutorial_control.h"
 #include "chores/host/hand_tutorial.h"
+#include "chores/presets/camera_setter.h"
 #include "core/data/data_manager.h"
 #include "core/data/game_data.h"
 #include "platform/log/log.h"
@@ -43,6 +44,7 @@ eng::Template StubTemplate(bool handLoop = false) {
   return eng::Template("Stub", [handLoop](eng::GameObject& root) {
     auto* chore = root.AddComponent<StubChore>();
     chore->MyTask = CHORES_TASK::MATCH_SOCKS;
+    chore->MyCamAndLightProperties = ChoresScene::SharedViewPreset(chore->MyTask);
     chore->IsDefaultLoopTutorialActive = handLoop;
   });
 }
@@ -323,6 +325,11 @@ TEST_F(ChoresHostTest, ResetChoreStartsTheChoreOverAndTheHostFollowsTheNewOne) {
   EXPECT_FLOAT_EQ(host->tempProgress, 0.0f);
   EXPECT_TRUE(ChoreParentAbstract::IsFromReset);
   EXPECT_TRUE(cap.Contains("Resetting"));
+  // The fresh chore's preset went onto the shared camera and light, which stay as the scene had them.
+  const eng::Camera& shared = *CameraSetter::Instance->targetCam;
+  EXPECT_TRUE(shared.IsEnabled());
+  EXPECT_TRUE(CameraSetter::Instance->dirLight->IsEnabled());
+  EXPECT_EQ(shared.GetTransform()->GetPosition(), glm::vec3(0.0f, 10.0f, -10.0f));
   h.RunSeconds(2.0);
   EXPECT_LT(host->ShownProgress(), 0.01f);  // the bar went back with the fresh start
 
