@@ -225,15 +225,14 @@ void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<Roo
 // The first-run tutorial over the HUD: its hand on its own canvas above the element list, the bubbles
 // of its three steps, and the calls room selection and the developer menu make into it.
 void BuildTutorial(GameManager& gm, GameplayScreenTemplate::Built& hud, eng::GameObject& tutorialCanvas,
-                   HouseSceneLinks& links) {
+                   HouseSceneLinks& links, const std::vector<RoomView*>& rooms, eng::Camera* houseCamera) {
   eng::GameObject* object = eng::GameObject::Create("TutorialManager");
   auto* tutorial = object->AddComponent<TutorialManager>();
   tutorial->g_Hand = eng::Instantiate(TutorialTemplates::TutorialHand(), tutorialCanvas.GetTransform());
-  // Where the bedroom stands on screen in the whole-house view at rest.
-  eng::RectTransform* bedroom = eng::CreateUiObject("BedroomPoint", tutorialCanvas.GetTransform());
-  bedroom->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(-120.0f, 60.0f),
-               glm::vec2(10.0f));
-  tutorial->tr_Tutorial1 = bedroom->GetTransform();
+  // The hand shows the bedroom itself, as the house camera sees it.
+  for (RoomView* view : rooms)
+    if (view->roomID == RoomID::BedRoom) tutorial->tr_Tutorial1 = view->GetTransform();
+  tutorial->worldCamera = houseCamera;
   GameplayScreen& screen = *hud.screen;
   tutorial->sideBar = screen.sidebar;
   if (BottomButtonLayout* bar = screen.bottomButtonLayout.Get()) tutorial->bottomBar = bar->GetGameObject();
@@ -545,7 +544,7 @@ void Build(eng::Scene&) {
   }
 
   BuildCharacters(*gm, screen, rooms);
-  BuildTutorial(*gm, hud, *tutorialCanvas, *links);
+  BuildTutorial(*gm, hud, *tutorialCanvas, *links, rooms, outerRig->outerCam.Get());
 }
 
 void Register(eng::SceneManager& scenes) { scenes.RegisterScene(kBuildIndex, kName, Build); }

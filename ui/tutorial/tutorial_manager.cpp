@@ -6,6 +6,7 @@
 #include "house/data/room_element.h"
 #include "house/rows/element_view_base_controller.h"
 #include "platform/log/log.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void TutorialManager::InitializeTutorial() {
   switch (step) {
     case TutorialSteps::SELECT_ROOM_0: {
       if (eng::Transform* target = tr_Tutorial1.Get()) {
-        ShowHandAt(target->GetPosition() + glm::vec3(0.0f, 0.5f, 0.0f));
+        PointHandAt(target, glm::vec3(0.0f, 0.5f, 0.0f));
       } else {
         SetShown(g_Hand, true);
       }
@@ -183,7 +184,7 @@ void TutorialManager::TeachRow(ElementID id, int bubble, int quantity) {
   ElementScrollViewItem* item = row->scrollView.Get();
   eng::Transform* anchor = item ? item->tutorialTransfrom() : nullptr;
   if (anchor) {
-    ShowHandAt(anchor->GetPosition() + glm::vec3(30.0f, 0.0f, 0.0f));
+    PointHandAt(anchor, glm::vec3(30.0f, 0.0f, 0.0f));
   } else {
     SetShown(g_Hand, true);
   }
@@ -193,12 +194,43 @@ void TutorialManager::TeachRow(ElementID id, int bubble, int quantity) {
   }
 }
 
-void TutorialManager::ShowHandAt(const glm::vec3& position) {
+void TutorialManager::PointHandAt(eng::Transform* target, const glm::vec3& offset) {
   eng::GameObject* hand = g_Hand.Get();
   if (!hand) return;
-  hand->GetTransform()->SetPosition(position);
+  handTarget_ = target;
+  handOffset_ = offset;
   hand->GetTransform()->SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, 180.0f));
-  hand->SetActive(true);
+  glm::vec3 at;
+  const bool seen = HandTargetPosition(at);
+  if (seen) hand->GetTransform()->SetPosition(at);
+  hand->SetActive(seen);
+}
+
+bool TutorialManager::HandTargetPosition(glm::vec3& screenPosition) const {
+  const eng::Transform* target = handTarget_.Get();
+  if (!target) return false;
+  // A UI rectangle is already in screen space.
+  if (auto* rect = target->GetGameObject()->GetComponent<eng::RectTransform>()) {
+    screenPosition = rect->GetPosition() + handOffset_;
+    return true;
+  }
+  const eng::Camera* camera = worldCamera ? worldCamera.Get() : eng::Camera::Main();
+  if (!camera) return false;
+  const glm::vec3 screen = camera->WorldToScreenPoint(target->GetPosition() + handOffset_);
+  if (screen.z <= camera->nearClipPlane) return false;
+  screenPosition = glm::vec3(screen.x, screen.y, 0.0f);
+  return true;
+}
+
+void TutorialManager::LateUpdate() {
+  eng::GameObject* hand = g_Hand.Get();
+  if (!hand || !hand->ActiveSelf() || !handTarget_) return;
+  glm::vec3 at;
+  if (HandTargetPosition(at)) {
+    hand->GetTransform()->SetPosition(at);
+  } else {
+    hand->SetActive(false);
+  }
 }
 
 void TutorialManager::EndTutorial() {
@@ -217,6 +249,7 @@ void TutorialManager::FinishCurrentStepTutorial() {
   if (CurrentTutorialStep() == TutorialSteps::SELECT_ROOM_0 && hud.disableTutorialObject)
     hud.disableTutorialObject();
   SetShown(g_Hand, false);
+  handTarget_.Reset();
 }
 
 // ================================================================== purchases

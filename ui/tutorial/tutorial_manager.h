@@ -10,6 +10,10 @@
 // (Initialize) and room selection reads and advances its step. The HUD parts it drives are reached
 // through `hud` (GameplayScreen and UIManager fill it; an empty slot does nothing).
 //
+// The hand points at the target of the step and follows it every frame: the room to select (a world
+// object, seen through `worldCamera`, so a slide or zoom of the house camera carries the hand along) or
+// the taught row's anchor (a UI rectangle, so scrolling the list carries it along).
+//
 // A poll that finds the taught row already complete moves on, so a tutorial whose step write was lost,
 // or whose floor completes in fewer than three purchases, never blocks the house.
 #include <functional>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "core/util/singleton.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/transform.h"
@@ -50,8 +55,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   };
 
   // ------------------------------------------------------------ scene references
-  // The point the hand shows in the room step (in the hand's space).
+  // What the hand shows in the room step: the room to select in the 3D house (or a UI rectangle).
   eng::Ref<eng::Transform> tr_Tutorial1;
+  // The camera a world target of the hand is seen through (the house camera); empty: the main camera.
+  eng::Ref<eng::Camera> worldCamera;
   // Hidden during the wall and floor steps, shown again at the end.
   std::vector<eng::Ref<eng::GameObject>> FirstTutorialOffObjects;
   eng::Ref<eng::GameObject> g_Hand;
@@ -89,6 +96,14 @@ class TutorialManager : public Singleton<TutorialManager> {
   void OnElementMade(ElementViewBaseController& element);
   void FinishCurrentStepTutorial();
 
+  // Points the shown hand at `target` from now on: a UI rectangle plus `offset` in screen pixels, or a
+  // world object plus `offset` in world units seen through worldCamera. The hand follows it every frame.
+  void PointHandAt(eng::Transform* target, const glm::vec3& offset);
+  // Where the hand belongs on the screen now; false when it has no target, the target is gone, or a
+  // world target stands behind the camera (the hand is then hidden).
+  bool HandTargetPosition(glm::vec3& screenPosition) const;
+  void LateUpdate() override;
+
   // Fills the coordinator's tutorial hooks (done on creation when the coordinator is already there).
   void InstallHooks();
 
@@ -104,8 +119,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   void EnableBedroomInput(ElementID only, bool onlyThatOne);
   void Subscribe();
   void Unsubscribe();
-  void ShowHandAt(const glm::vec3& position);
   RoomElement* Bedroom() const;
 
   bool hooksInstalled_ = false;
+  eng::Ref<eng::Transform> handTarget_;
+  glm::vec3 handOffset_{0.0f};
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "house/rows/element_row_host.h"
 #include "house/rows/element_row_template.h"
 #include "house/rows/element_view_base_controller.h"
+#include "platform/render/camera.h"
 #include "platform/scene/object_template.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/ui/timetravel/house_fixture.h"
 #include "ui/tutorial/tutorial_animation.h"
 #include "ui/tutorial/tutorial_manager.h"
@@ -171,6 +174,60 @@ TEST_F(TutorialTest, RoomSelectionAndPurchasesWalkTheTutorialToItsEnd) {
   Row(ElementID::BedRoom_Flooring).AddElement();
   harness.RunSeconds(0.6);
   EXPECT_EQ(finishedCalls, 1);
+}
+
+// The hand keeps pointing at what the step teaches as it moves: the bedroom as the house camera slides
+// (hidden while the room is behind the camera), and the taught row as the list scrolls, between polls.
+TEST_F(TutorialTest, TheHandFollowsTheRoomAndTheRowItPointsAt) {
+  BuildBedroom();
+  eng::GameObject* eye = eng::GameObject::Create("HouseCamera");
+  auto* camera = eye->AddComponent<eng::Camera>();
+  eye->GetTransform()->SetPosition({0.0f, 10.0f, -10.0f});
+  eye->GetTransform()->LookAt(glm::vec3(0.0f));
+  eng::GameObject* bedroom = eng::GameObject::Create("Bedroom");
+  bedroom->GetTransform()->SetPosition({-2.0f, 0.0f, 1.0f});
+  tutorial->tr_Tutorial1 = bedroom->GetTransform();
+  tutorial->worldCamera = camera;
+  eng::GameObject* hand = tutorial->g_Hand.Get();
+  auto onScreen = [&] {
+    const glm::vec3 p =
+        camera->WorldToScreenPoint(bedroom->GetTransform()->GetPosition() + glm::vec3(0, 0.5f, 0));
+    return glm::vec2(p.x, p.y);
+  };
+  auto handAt = [&] { return glm::vec2(eng::RectTransform::Of(hand)->GetPosition()); };
+
+  Start();
+  harness.RunFrames(2);
+  ASSERT_TRUE(hand->ActiveSelf());
+  EXPECT_NEAR(glm::distance(handAt(), onScreen()), 0.0f, 0.5f);
+  // One frame after the camera slides the hand is over the room again, well before the next poll.
+  harness.RunSeconds(0.2);
+  const glm::vec2 before = handAt();
+  eye->GetTransform()->SetPosition({3.0f, 10.0f, -10.0f});
+  harness.RunFrames(1);
+  EXPECT_GT(glm::distance(handAt(), before), 50.0f);
+  EXPECT_NEAR(glm::distance(handAt(), onScreen()), 0.0f, 0.5f);
+  // Behind the camera there is nothing to point at.
+  eye->GetTransform()->SetPosition({0.0f, 10.0f, 20.0f});
+  harness.RunFrames(1);
+  EXPECT_FALSE(hand->ActiveSelf());
+
+  // The wall step: the hand sits beside the wall row's anchor and stays there as the list scrolls.
+  tutorial->FinishCurrentStepTutorial();
+  TutorialManager::SetCurrentTutorialStep(Steps::TAP_ON_WALL);
+  harness.RunSeconds(0.6);
+  ASSERT_TRUE(hand->ActiveSelf());
+  eng::Transform* rowAnchor = Row(ElementID::BedRoom_Wall).scrollView->tutorialTransfrom();
+  ASSERT_NE(rowAnchor, nullptr);
+  auto besideRow = [&] {
+    return glm::vec2(eng::RectTransform::Of(rowAnchor->GetGameObject())->GetPosition()) + glm::vec2(30, 0);
+  };
+  EXPECT_NEAR(glm::distance(handAt(), besideRow()), 0.0f, 0.5f);
+  harness.RunSeconds(0.2);
+  eng::RectTransform* list = eng::RectTransform::Of(gm->g_ScrollViewElements.Get());
+  list->SetAnchoredPosition(list->GetAnchoredPosition() + glm::vec2(0.0f, 240.0f));
+  harness.RunFrames(1);
+  EXPECT_NEAR(glm::distance(handAt(), besideRow()), 0.0f, 0.5f);
 }
 
 TEST_F(TutorialTest, TheSavedStepDecidesWhereTheNextStartBegins) {
