@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/time/random.h"
 #include "scenes/woodshop/woodshop_scene.h"
 #include "services/analytics/analytics_manager.h"
 #include "tests/support/engine_harness.h"
@@ -17,6 +19,7 @@
 #include "woodshop/host/game_abstract_handler.h"
 #include "woodshop/host/wood_shop_host_hooks.h"
 #include "woodshop/screens/my_gameplay_screen.h"
+#include "woodshop/screwin/movement_test.h"
 #include "woodshop/screwin/screwin_controller.h"
 #include "woodshop/sound/sound_controller.h"
 
@@ -168,6 +171,60 @@ TEST_F(ScrewinPlayTest, APieceOutOfPlaceRefusesThePressAndTheSameScrewStartsOver
 
   Hold(1.02f);
   EXPECT_EQ(ScrewinController::currentDrill, 1);
+}
+
+TEST(MovementTestMode, ThePieceShuttlesBetweenThePointsAndTheCircleTurnsAfterEachTrip) {
+  eng::test::EngineHarness h;
+  eng::Random::InitState(7);
+  eng::Transform* circle = eng::GameObject::Create(MovementTest::kCircleName)->GetTransform();
+  eng::Transform* p1 = eng::GameObject::Create("1", circle)->GetTransform();
+  eng::Transform* p2 = eng::GameObject::Create("2", circle)->GetTransform();
+  eng::GameObject* piece = eng::GameObject::Create("Piece");
+  piece->GetTransform()->SetPosition({1.0f, 0.0f, 0.0f});
+  auto* test = piece->AddComponent<MovementTest>();
+  test->circle = circle;
+  test->point1 = p1;
+  test->point2 = p2;
+
+  test->StartMoving(RotateAxis::Y);
+  EXPECT_EQ(piece->GetTransform()->GetPosition(), glm::vec3(0.0f)) << "it starts from the origin";
+  h.RunSeconds(1.05);
+  EXPECT_TRUE(test->canMove);
+  EXPECT_TRUE(test->YrotaAxis && !test->XrotaAxis && !test->ZrotaAxis);
+  EXPECT_EQ(p1->GetLocalPosition(), glm::vec3(0.03f, 0.0f, 0.0f));
+  auto at = [&](eng::Transform* p) {
+    return glm::distance(piece->GetTransform()->GetPosition(), p->GetPosition());
+  };
+  ASSERT_TRUE(h.RunUntil([&] { return at(p2) < 1e-6f; }, 70)) << "out to point2 in a second";
+  EXPECT_NEAR(test->GetTime(), 1.0f, 1e-3f);
+
+  // Each round trip ends with a turn of 50 to 89 degrees, or none, but never none twice running.
+  int trips = 0, standstills = 0;
+  bool lastZero = false;
+  while (trips < 10) {
+    ASSERT_TRUE(h.RunUntil([&] { return at(p1) < 1e-6f; }, 130)) << "back at point1 within a round trip";
+    const glm::quat arrived = circle->GetLocalRotation();
+    ASSERT_TRUE(h.RunUntil([&] { return at(p1) > 1e-6f; }, 5)) << "and off again";
+    ++trips;
+    const float turn = glm::degrees(glm::angle(circle->GetLocalRotation() * glm::inverse(arrived)));
+    if (turn > 0.5f) {
+      EXPECT_GE(turn, 49.9f) << trips;
+      EXPECT_LE(turn, 89.1f) << trips;
+      lastZero = false;
+    } else {
+      EXPECT_FALSE(lastZero) << "two standstills in a row at trip " << trips;
+      lastZero = true;
+      ++standstills;
+    }
+  }
+  EXPECT_EQ(trips, 10);
+  EXPECT_GT(standstills, 0);
+
+  test->StopMoving();
+  EXPECT_FALSE(test->canMove);
+  const glm::vec3 stopped = piece->GetTransform()->GetPosition();
+  h.RunSeconds(0.5);
+  EXPECT_EQ(piece->GetTransform()->GetPosition(), stopped);
 }
 
 }  // namespace

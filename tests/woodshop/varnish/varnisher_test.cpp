@@ -257,6 +257,11 @@ TEST_F(VarnishPlayTest, ThePaintedSideTableStartsInWoodAndEndsInItsColour) {
   Launch("SideTablePiece", false);
   EXPECT_TRUE(AllAre(PartColours(), addColor1::kWoodColor));
   EXPECT_EQ(controller->targetColor, kRed);
+  // The spray shows the paint it lays: both particle systems and the gun's sphere.
+  ASSERT_TRUE(controller->sprayParticle && controller->sprayParticleWhenCollide);
+  EXPECT_EQ(controller->sprayParticle->startColor, kRed);
+  EXPECT_EQ(controller->sprayParticleWhenCollide->startColor, kRed);
+  EXPECT_EQ(controller->Spraysphere->GetMaterial()->GetColor(), kRed);
   EXPECT_EQ(controller->meshList[0]->GetComponent<eng::MeshRenderer>()->GetSharedMaterial(),
             controller->Mat_For_MultiColor);
   ASSERT_TRUE(SprayUntilDone(400)) << "remaining " << controller->RemainingVertices();
