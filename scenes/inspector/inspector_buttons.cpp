@@ -1,0 +1,109 @@
+#include "scenes/inspector/inspector_buttons.h"
+
+#include <any>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "core/currency/currenty_test_scene.h"
+#include "core/devtools/attribute_test.h"
+#include "core/devtools/button_inspector_component.h"
+#include "core/devtools/inspector_registry.h"
+#include "core/game/game_manager.h"
+#include "core/videorecord/game_video_record.h"
+#include "house/characters/nav_mesh_test.h"
+#include "house/data/home_element.h"
+#include "house/views/dissolve_shader_base.h"
+#include "house/views/standard_element_view.h"
+#include "platform/log/log.h"
+#include "platform/scene/component.h"
+#include "platform/services/services.h"
+#include "ui/bubbles/virus_manager.h"
+#include "ui/debugmenu/debug_menu.h"
+#include "woodshop/catalog/level_data_object.h"
+
+namespace InspectorButtons {
+
+namespace {
+
+// A run-time button for each method without parameters; the class is declared on first use.
+template <class T, class Base = void>
+void Buttons(const char* className, std::initializer_list<std::pair<const char*, void (T::*)()>> methods) {
+  if (!InspectorRegistry::Find(typeid(T))) {
+    if constexpr (std::is_void_v<Base>)
+      InspectorRegistry::DeclareClass<T>(className);
+    else
+      InspectorRegistry::DeclareClass<T, Base>(className);
+  }
+  for (const auto& [name, method] : methods) {
+    InspectorRegistry::AddMethod<T>({name, ReflectionUtility::MethodInfo::kVoid, {}, true, false, {}});
+    InspectorRegistry::AddButton<T>(name, ButtonInspector(), method);
+  }
+}
+
+// The home's values go to the folder given as the button's value, else to the game's data folder.
+void DumpHome(HomeElement& home, const InspectorArgs& args) {
+  std::filesystem::path folder = eng::Services::Current().Context().dataDir;
+  if (!args.empty()) {
+    if (const std::string* given = std::any_cast<std::string>(&args.front())) folder = *given;
+  }
+  if (folder.empty()) {
+    eng::Log::Warning("HomeElement.DumpJson: there is no data folder to write to");
+    return;
+  }
+  home.DumpJson(folder);
+}
+
+}  // namespace
+
+void RegisterAll() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+
+  ButtonInspectorComponent::RegisterInspector();
+  AttributeTest::RegisterInspector();
+  GameVideoRecord::RegisterInspector();
+
+  Buttons<DebugMenu, eng::Component>("DebugMenu", {{"FinishTutorial", &DebugMenu::FinishTutorial}});
+  Buttons<GameManager, eng::Component>(
+      "GameManager", {{"DisplayCashCollectionParticles", &GameManager::DisplayCashCollectionParticles},
+                      {"AddKeyForTest", &GameManager::AddKeyForTest},
+                      {"AddUnitsForTest", &GameManager::AddUnitsForTest},
+                      {"DisplayTriviaPopup", &GameManager::DisplayTriviaPopup},
+                      {"DoFull", &GameManager::DoFull},
+                      {"TestOffline", &GameManager::TestOffline},
+                      {"SwitchToChoresGame", &GameManager::SwitchToChoresGame},
+                      {"TestModelPlacement", &GameManager::TestModelPlacement}});
+
+  InspectorRegistry::DeclareClass<HomeElement>("HomeElement");
+  InspectorRegistry::AddMethod<HomeElement>(
+      {"ClearProgress", ReflectionUtility::MethodInfo::kVoid, {}, true, false, {}});
+  InspectorRegistry::AddButton<HomeElement>(
+      "ClearProgress", ButtonInspector(),
+      [](HomeElement& home, const InspectorArgs&) { home.ClearProgress(); });
+  InspectorRegistry::AddMethod<HomeElement>({"DumpJson", "bool", {"std::filesystem::path"}, true, false, {}});
+  InspectorRegistry::AddButton<HomeElement>("DumpJson", ButtonInspector(), DumpHome);
+
+  Buttons<NavMeshTest, eng::Component>("NavMeshTest", {{"FollowMe", &NavMeshTest::FollowMe}});
+  Buttons<StandardElementView, eng::Component>(
+      "StandardElementView",
+      {{"OnDataUpdated", &StandardElementView::OnDataUpdated},
+       {"DivideDivideProgressInEqualPart", &StandardElementView::DivideDivideProgressInEqualPart}});
+  Buttons<DissolveShaderBase, eng::Component>(
+      "DissolveShaderBase", {{"SetFull", &DissolveShaderBase::SetFull},
+                             {"SetShader", &DissolveShaderBase::SetShader},
+                             {"DissolveBandSizes", &DissolveShaderBase::DissolveBandSizes},
+                             {"SetPosBasedOnAxis", &DissolveShaderBase::SetPosBasedOnAxis}});
+  // VirusManager.NewMethod4 has no method to call yet.
+  Buttons<VirusManager, eng::Component>("VirusManager", {{"test", &VirusManager::test}});
+  Buttons<LevelDataObject>("LevelDataObject", {{"Sort", &LevelDataObject::Sort}});
+  // WoodObjPlacementsData.ClearSaveData has no method to call yet.
+  using MyCurrency::CurrentyTestScene;
+  Buttons<CurrentyTestScene>("CurrentyTestScene", {{"Test", &CurrentyTestScene::Test},
+                                                   {"TestCaseAll", &CurrentyTestScene::TestCaseAll}});
+}
+
+}  // namespace InspectorButtons
