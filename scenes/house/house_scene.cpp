@@ -12,6 +12,7 @@
 #include "core/game/on_mouse_down_select_room.h"
 #include "core/util/common_behaviour.h"
 #include "core/util/event_pass.h"
+#include "core/videorecord/game_video_record.h"
 #include "house/cameras/home_view_camera_rotation.h"
 #include "house/cameras/inner_view_direction.h"
 #include "house/cameras/scroll_camera.h"
@@ -56,6 +57,7 @@
 #include "platform/ui/ui_object.h"
 #include "scenes/house/house_scene_links.h"
 #include "scenes/house/house_templates.h"
+#include "scenes/inspector/inspector_buttons.h"
 #include "ui/bubbles/bubble_templates.h"
 #include "ui/bubbles/virus_manager.h"
 #include "ui/debugmenu/debug_menu.h"
@@ -387,6 +389,13 @@ void Build(eng::Scene&) {
   eng::GameObject* popupCanvas = eng::CreateCanvas("PopupCanvas", kPopupSortingOrder);
   eng::Instantiate(ScreenTemplates::FadeScreen(), nullptr);
   eng::GameObject::Create("CommonBehaviour")->AddComponent<CommonBehaviour>();
+  // The filming aid idles until one of its developer buttons is pressed; the buttons of every class are
+  // registered here so that the developer menu finds them.
+  InspectorButtons::RegisterAll();
+  auto* recorder = eng::GameObject::Create("GameVideoRecord")->AddComponent<GameVideoRecord>();
+  recorder->UI = hudCanvas;
+  recorder->setCamera = true;
+  recorder->axis = glm::vec3(0.0f, 12.0f, 0.0f);
 
   // ---------------------------------------------------------------- the coordinator's references
   gm->generalPopupTemplate = PopupTemplates::General();
