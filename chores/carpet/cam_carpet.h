@@ -4,6 +4,7 @@
 // until the zoom has ended.
 #include <glm/vec3.hpp>
 
+#include "chores/host/cam_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/component.h"
@@ -14,7 +15,7 @@ class camCarpet : public eng::Component {
   DW_COMPONENT(camCarpet)
 
  public:
-  static constexpr float kStartSize = 8.85f;
+  static constexpr float kStartSize = camEffect::kStartSize;
   static constexpr float kEndSize = 4.0f;
   static constexpr float kFollowSpeed = 7.0f;
 

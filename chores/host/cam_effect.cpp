@@ -33,15 +33,16 @@ glm::vec3 StartViewFollow(eng::Transform& camTrans, const glm::vec3& target, flo
 
 void camEffect::OnEnable() {
   trans = GetTransform();
+  if (!cam) {
+    // No zoom would ever show the renderers again.
+    eng::Log::Warning("{0}: a start view without a camera", GetGameObject()->GetName());
+    return;
+  }
   if (renderers.empty()) {
     for (eng::Renderer* r : GetComponentsInChildren<eng::Renderer>(true)) renderers.emplace_back(r);
   }
   for (const eng::Ref<eng::Renderer>& r : renderers)
     if (r) r->SetEnabled(false);
-  if (!cam) {
-    eng::Log::Warning("{0}: a start view without a camera", GetGameObject()->GetName());
-    return;
-  }
   camTrans = cam->GetTransform();
   offsetDistance = camTrans->GetPosition() - trans->GetPosition();
   initIronPos = trans->GetPosition();

@@ -73,4 +73,13 @@ TEST_F(CamEffectTest, CameraFollowsTheObjectAtFourUnitsASecondKeepingItsOffset) 
   EXPECT_EQ(effect->dest, glm::vec3(3.0f, 0.0f, -10.0f));
 }
 
+TEST_F(CamEffectTest, WithoutACameraItLeavesTheRenderersShown) {
+  eng::LogCapture cap;
+  effect->cam = nullptr;
+  target->SetActive(true);
+  h.RunSeconds(2.5);
+  EXPECT_TRUE(shown->IsEnabled());
+  EXPECT_TRUE(cap.Contains("a start view without a camera"));
+}
+
 }  // namespace
