@@ -11,7 +11,6 @@ void ButtonInspectorComponent::RegisterInspector() {
   if (InspectorRegistry::Find(typeid(ButtonInspectorComponent))) return;
   InspectorRegistry::DeclareClass<ButtonInspectorComponent, eng::Component>("ButtonInspectorComponent");
   InspectorRegistry::AddField<ButtonInspectorComponent>({"targetFunction", "eng::EventList<>", {}});
-  InspectorRegistry::AddMethod<ButtonInspectorComponent>({"CallTargetFunction", "void", {}, true, false, {}});
-  InspectorRegistry::AddButton<ButtonInspectorComponent>("CallTargetFunction", ButtonInspector(),
-                                                         &ButtonInspectorComponent::CallTargetFunction);
+  InspectorRegistry::AddMethodButton<ButtonInspectorComponent>("CallTargetFunction", ButtonInspector(),
+                                                               &ButtonInspectorComponent::CallTargetFunction);
 }

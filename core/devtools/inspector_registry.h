@@ -145,6 +145,13 @@ class InspectorRegistry {
                             [method](T& t, const InspectorArgs&) { (t.*method)(); }));
   }
 
+  // Describes a public `void methodName()` and offers it as a button: the usual developer button.
+  template <class T>
+  static bool AddMethodButton(std::string methodName, ButtonInspector attribute, void (T::*method)()) {
+    if (!AddMethod<T>({methodName, ReflectionUtility::MethodInfo::kVoid, {}, true, false, {}})) return false;
+    return AddButton<T>(std::move(methodName), std::move(attribute), method);
+  }
+
   // ------------------------------------------------------------ reading
   static const ClassDescription* Find(Type t);
   static const ClassDescription* Find(std::string_view name);

@@ -148,9 +148,7 @@ void GameVideoRecord::RegisterInspector() {
       {"StopAnimation", &GameVideoRecord::StopAnimation},
       {"ResetData", &GameVideoRecord::ResetData},
       {"Camera360Animation", &GameVideoRecord::Camera360Animation}};
-  for (const auto& [name, method] : buttons) {
-    InspectorRegistry::AddMethod<GameVideoRecord>(
-        {name, ReflectionUtility::MethodInfo::kVoid, {}, true, false, {}});
-    InspectorRegistry::AddButton<GameVideoRecord>(name, ButtonInspector(ButtonWorkMode::RuntimeOnly), method);
-  }
+  for (const auto& [name, method] : buttons)
+    InspectorRegistry::AddMethodButton<GameVideoRecord>(name, ButtonInspector(ButtonWorkMode::RuntimeOnly),
+                                                        method);
 }

@@ -37,10 +37,8 @@ void Buttons(const char* className, std::initializer_list<std::pair<const char*,
     else
       InspectorRegistry::DeclareClass<T, Base>(className);
   }
-  for (const auto& [name, method] : methods) {
-    InspectorRegistry::AddMethod<T>({name, ReflectionUtility::MethodInfo::kVoid, {}, true, false, {}});
-    InspectorRegistry::AddButton<T>(name, ButtonInspector(), method);
-  }
+  for (const auto& [name, method] : methods)
+    InspectorRegistry::AddMethodButton<T>(name, ButtonInspector(), method);
 }
 
 // The home's values go to the folder given as the button's value, else to the game's data folder.
