@@ -124,13 +124,14 @@ bool WoodObjPlacementsData::LoadView(WoodObjData& data) {
 
 void WoodObjPlacementsData::ChangeColor(eng::GameObject* piece, const glm::vec4& color) {
   eng::Log::Info("Change mesh Color : ({0}, {1}, {2}, {3})", color.r, color.g, color.b, color.a);
-  if (!piece) return;
+  eng::GameObject* parts = piece && woodenParentsOf ? woodenParentsOf(*piece) : nullptr;
+  if (!parts) return;
   // Each filter paints its own copy, so the catalogue's model and other pieces keep their colours.
-  for (eng::MeshFilter* filter : piece->GetComponentsInChildren<eng::MeshFilter>()) {
+  for (eng::MeshFilter* filter : parts->GetComponentsInChildren<eng::MeshFilter>()) {
     std::shared_ptr<eng::Mesh> mesh = filter->GetMesh();
-    if (!mesh) continue;
-    mesh->SetColors(std::vector<glm::vec4>(mesh->GetVertices().size(), color));
-    if (auto* renderer = filter->GetComponent<eng::MeshRenderer>(); renderer && material)
-      renderer->SetSharedMaterial(material);
+    if (mesh) mesh->SetColors(std::vector<glm::vec4>(mesh->GetVertices().size(), color));
   }
+  if (material)
+    for (eng::MeshRenderer* renderer : parts->GetComponentsInChildren<eng::MeshRenderer>())
+      renderer->SetSharedMaterial(material);
 }

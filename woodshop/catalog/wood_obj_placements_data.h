@@ -7,6 +7,7 @@
 //
 // A saved text that cannot be read is copied once to kUnreadableKey before anything else is saved
 // over it, so the pieces it holds can still be recovered.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,8 +76,13 @@ class WoodObjPlacementsData : public eng::Component {
   // The piece of one record in its slot, kept in data.viewObject; false (logged) when the model or the
   // slot is missing.
   bool LoadView(WoodObjData& data);
-  // Paints every active mesh of the piece in `color` and gives it the paint material. The piece's
-  // extra part, outside its parts, is painted too: a piece is one colour.
+  // The container of a piece's parts (its FurnitureItem's woodenParents), or nullptr; set by the
+  // house, which knows the screw-in pieces. Without it no piece can be painted.
+  std::function<eng::GameObject*(eng::GameObject& piece)> woodenParentsOf;
+
+  // Paints every active mesh at and under the piece's parts container in `color` (each on its own
+  // copy of the mesh) and gives every active renderer there the paint material. A piece without a
+  // parts container keeps its template colours.
   void ChangeColor(eng::GameObject* piece, const glm::vec4& color);
   PositionData* FindSlot(std::string_view uniqueID);
   bool IsLoaded() const { return loaded_; }

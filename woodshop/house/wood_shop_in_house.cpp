@@ -20,6 +20,7 @@
 #include "ui/popups/popup_manager.h"
 #include "woodshop/catalog/level_data_object.h"
 #include "woodshop/host/game_abstract_handler_events.h"
+#include "woodshop/screwin/furniture_item.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ WoodShopInHouse* WoodShopInHouse::Install(GameManager& gm) {
   self->gm = &gm;
   self->woodObjPlacementsManager = placements;
   placements->modelParent = gm.modelParent.Get() ? gm.modelParent.Get() : root;
+  placements->woodenParentsOf = [](eng::GameObject& piece) -> eng::GameObject* {
+    const FurnitureItem* item = piece.GetComponent<FurnitureItem>();
+    return item ? item->woodenParents.Get() : nullptr;
+  };
 
   std::set<std::string, std::less<>> kinds;
   int index = 0;

@@ -20,6 +20,7 @@
 #include "woodshop/catalog/level_data_object.h"
 #include "woodshop/catalog/wood_obj_placements_data.h"
 #include "woodshop/house/wood_shop_in_house.h"
+#include "woodshop/screwin/furniture_item.h"
 
 using house_test::HouseFixture;
 
@@ -81,10 +82,18 @@ class CraftedPieces : public WoodShopInHouseTest {
   void SetUp() override {
     WoodShopInHouseTest::SetUp();
     eng::TemplateRegistry::Register(eng::Template("TestChair", [](eng::GameObject& root) {
+      eng::GameObject* parts = eng::GameObject::Create("Parts");
+      parts->GetTransform()->SetParent(root.GetTransform(), false);
+      root.AddComponent<FurnitureItem>()->woodenParents = parts;
       eng::GameObject* seat = eng::GameObject::Create("Seat");
-      seat->GetTransform()->SetParent(root.GetTransform(), false);
+      seat->GetTransform()->SetParent(parts->GetTransform(), false);
       seat->AddComponent<eng::MeshFilter>()->SetMesh(eng::MakeBox());
       seat->AddComponent<eng::MeshRenderer>();
+      // Outside the parts: the paint does not reach it.
+      eng::GameObject* tag = eng::GameObject::Create("PriceTag");
+      tag->GetTransform()->SetParent(root.GetTransform(), false);
+      tag->AddComponent<eng::MeshFilter>()->SetMesh(eng::MakeBox());
+      tag->AddComponent<eng::MeshRenderer>();
     }));
     LevelData data;
     Level chair;
@@ -157,9 +166,23 @@ TEST_F(CraftedPieces, AFinishedPieceIsKeptAtOnceAndStandsInItsSlotAfterARestart)
   EXPECT_TRUE(Pieces()[0]->ActiveSelf());
   EXPECT_EQ(Wood()->woodObjPlacementsManager->woodObjDatas.front().viewObject.Get(), Pieces()[0]);
   EXPECT_LT(glm::distance(Pieces()[0]->GetTransform()->GetPosition(), SlotPosition()), 1e-3f);
-  auto colors = Pieces()[0]->GetComponentInChildren<eng::MeshFilter>()->GetMesh()->GetColors();
+  auto colors = Pieces()[0]
+                    ->GetTransform()
+                    ->Find("Parts/Seat")
+                    ->GetGameObject()
+                    ->GetComponent<eng::MeshFilter>()
+                    ->GetMesh()
+                    ->GetColors();
   ASSERT_FALSE(colors.empty());
   EXPECT_NEAR(colors.front().b, 0.6f, 1e-5f);
+  auto untouched = Pieces()[0]
+                       ->GetTransform()
+                       ->Find("PriceTag")
+                       ->GetGameObject()
+                       ->GetComponent<eng::MeshFilter>()
+                       ->GetMesh()
+                       ->GetColors();
+  EXPECT_TRUE(untouched.empty() || untouched.front().b != 0.6f);
 }
 
 }  // namespace
