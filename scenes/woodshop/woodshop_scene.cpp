@@ -27,10 +27,13 @@
 #include "ui/screens/dummyfade.h"
 #include "woodshop/host/game_abstract_handler.h"
 #include "woodshop/lathe/lathe_templates.h"
+#include "woodshop/saw/saw_controller.h"
 #include "woodshop/screens/my_game_over_screen.h"
 #include "woodshop/screens/my_gameplay_screen.h"
 #include "woodshop/screens/my_level_completed_screen.h"
 #include "woodshop/screens/ui_system.h"
+#include "woodshop/screwin/movement_test.h"
+#include "woodshop/screwin/screwin_controller.h"
 #include "woodshop/sound/sound_controller.h"
 
 namespace WoodShopScene {
@@ -221,6 +224,11 @@ void Build(eng::Scene& scene) {
   lightObj->GetTransform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
   lightObj->AddComponent<eng::Light>();
 
+  // The screw-in moving-target mode's circle: a piece shuttles between its points "1" and "2".
+  eng::GameObject* circle = eng::GameObject::Create(MovementTest::kCircleName);
+  eng::GameObject::Create("1", circle->GetTransform());
+  eng::GameObject::Create("2", circle->GetTransform());
+
   eng::GameObject* confi = Confetti("Confi", {1.0f, 0.8f, 0.2f, 1.0f}, {0.0f, 1.0f, 0.0f});
   eng::GameObject* varnishConfi = Confetti("VarnishConfi", {0.9f, 0.5f, 0.2f, 1.0f}, {-0.8f, 1.0f, 0.0f});
   eng::GameObject* lastConfi = Confetti("LastConfi", {0.4f, 0.8f, 1.0f, 1.0f}, {0.8f, 1.0f, 0.0f});
@@ -270,6 +278,22 @@ void Build(eng::Scene& scene) {
   host->varnishTemplate = VarnishTemplates::Controller();
   // The activities' controller templates (screwinTemplate ... varnishTemplate) are set here as each
   // activity kind joins the game; a step whose kind has none logs and leaves only the back button.
+
+  // The game-over panel's buttons (nothing shows the panel): a refused advertisement starts the
+  // screw-in and saw counters over; continue or no-thanks tells the current run.
+  GameOverPanel::onAdFail = [] {
+    ScrewinController::currentDrill = 0;
+    SawController::currentCuttingPart = 0;
+    SawController::currentCuttingNumber = 1;
+  };
+  GameOverPanel::onRunChoice = [](bool continued) {
+    GameAbstractHandler* h = GameAbstractHandler::instance.Get();
+    BaseGameManager* run = h ? h->basegame.get() : nullptr;
+    if (!run) return;
+    if (continued && run->gameType() == GameType::Screwin) ScrewinController::currentDrill = 0;
+    run->isContinue = continued;
+    run->InitGame();
+  };
 }
 
 void Register(eng::SceneManager& scenes) {

@@ -25,6 +25,7 @@ void GameOverPanel::OnAdSuccess() {
 }
 
 void GameOverPanel::OnAdFail() {
+  if (onAdFail) onAdFail();
   SoundController::PlaySound(SoundController::TapSound);
   if (OnClickNextCallBack) OnClickNextCallBack.Invoke();
 }

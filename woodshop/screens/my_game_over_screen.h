@@ -28,8 +28,10 @@ class GameOverPanel : public eng::Component {
 
  public:
   static inline eng::Event<> OnClickNextCallBack;
-  // What a continue or a refusal does to the current run; the host fills them in.
+  // What the panel's buttons do to the current run and the activities' counters; the wood-shop
+  // scene fills them in (this library sits below the runs and the activities).
   static inline std::function<void(bool continued)> onRunChoice;
+  static inline std::function<void()> onAdFail;
   eng::Ref<eng::Text> gameOverTxt;
   eng::Ref<eng::Text> adnotAvailableText;
   GameOverType gameOverType = GameOverType::SCREW_MISS;

@@ -18,8 +18,11 @@
 #include "woodshop/activity/simple_input.h"
 #include "woodshop/host/game_abstract_handler.h"
 #include "woodshop/host/wood_shop_host_hooks.h"
+#include "woodshop/saw/saw_controller.h"
+#include "woodshop/screens/my_game_over_screen.h"
 #include "woodshop/screens/my_gameplay_screen.h"
 #include "woodshop/screens/my_level_completed_screen.h"
+#include "woodshop/screwin/screwin_controller.h"
 
 namespace {
 
@@ -275,6 +278,29 @@ TEST_F(WoodShopHostTest, BackLeavesAtOnceWithTheLevelUnfinished) {
   EXPECT_EQ(unloads, 1);
   EXPECT_EQ(DataManager::GetInt("wood_level_q", 0), 0);
   EXPECT_EQ(GameAbstractHandlerEvents::woodObjData, nullptr);
+}
+
+TEST_F(WoodShopHostTest, TheDormantGameOverPanelResetsTheCountersAndTellsTheRun) {
+  LevelDataObject::SetShared({{MakeLevel("wood_level_p", {Step("p_screw", GameType::Screwin)})}});
+  ASSERT_NE(Launch(), nullptr);
+  BaseGameManager* run = GameAbstractHandler::instance->basegame.get();
+  auto* panel = eng::FindObjectOfType<GameOverPanel>(true);
+  ASSERT_TRUE(run && panel);
+
+  ScrewinController::currentDrill = 2;
+  SawController::currentCuttingPart = 3;
+  SawController::currentCuttingNumber = 4;
+  panel->OnAdFail();
+  EXPECT_EQ(ScrewinController::currentDrill, 0);
+  EXPECT_EQ(SawController::currentCuttingPart, 0);
+  EXPECT_EQ(SawController::currentCuttingNumber, 1);
+
+  ScrewinController::currentDrill = 2;
+  panel->OnAdSuccess();
+  EXPECT_TRUE(run->isContinue);
+  EXPECT_EQ(ScrewinController::currentDrill, 0) << "a screw-in run starts its screws over";
+  panel->OnClickNoThanks();
+  EXPECT_FALSE(run->isContinue);
 }
 
 TEST_F(WoodShopHostTest, NextLevelTakesTheCounterModuloTheUnfinishedLevels) {
