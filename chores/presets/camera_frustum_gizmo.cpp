@@ -15,7 +15,7 @@ OrthographicViewBox OrthographicViewBoxOf(const eng::Camera& camera) {
   return {{0.0f, 0.0f, (far + near) / 2.0f}, {2.0f * size * camera.GetAspect(), 2.0f * size, far - near}};
 }
 
-std::array<GizmoLine, 12> CameraViewVolumeLines(const eng::Camera& camera) {
+std::array<std::pair<glm::vec3, glm::vec3>, 12> CameraViewVolumeLines(const eng::Camera& camera) {
   // Half width and height of the near and far faces, in the camera's own space.
   glm::vec2 nearHalf, farHalf;
   const float near = camera.nearClipPlane;
@@ -36,7 +36,7 @@ std::array<GizmoLine, 12> CameraViewVolumeLines(const eng::Camera& camera) {
   };
   const float sx[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
   const float sy[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
-  std::array<GizmoLine, 12> lines;
+  std::array<std::pair<glm::vec3, glm::vec3>, 12> lines;
   for (int i = 0; i < 4; ++i) {
     const int j = (i + 1) % 4;
     lines[static_cast<std::size_t>(i)] = {world(nearHalf, sx[i], sy[i], near),
@@ -49,13 +49,19 @@ std::array<GizmoLine, 12> CameraViewVolumeLines(const eng::Camera& camera) {
   return lines;
 }
 
-void DrawGizmoLines(const std::array<GizmoLine, 12>& /*lines*/, const glm::vec4& /*color*/) {}
+void CameraFrustumGizmo::OnEnable() {
+  if (eng::Gizmos* gizmos = eng::Gizmos::Current()) gizmos->Add(this, this);
+}
 
-void CameraFrustumGizmo::OnDrawGizmos() {
+void CameraFrustumGizmo::OnDisable() {
+  if (eng::Gizmos* gizmos = eng::Gizmos::Existing()) gizmos->Remove(this);
+}
+
+void CameraFrustumGizmo::OnDrawGizmos(eng::Gizmos& gizmos) {
   if (!enableGizmos) return;
-  const glm::vec4 drawColor = color;
+  gizmos.color = color;
   color.a = 1.0f;
   const eng::Camera* camera = GetGameObject()->GetComponent<eng::Camera>();
   if (!camera) return;
-  DrawGizmoLines(CameraViewVolumeLines(*camera), drawColor);
+  for (const auto& [from, to] : CameraViewVolumeLines(*camera)) gizmos.DrawLine(from, to);
 }

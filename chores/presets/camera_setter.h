@@ -91,10 +91,11 @@ class CameraSetter : public eng::Component {
   bool LoadAllCamInfo();
 
   struct Command {
+    std::string methodName;
     std::string menuText;
     std::function<void(CameraSetter&)> run;
   };
-  // Every authoring command under its menu text, in menu order.
+  // Every authoring command with its method's name and its menu text, in menu order.
   static const std::vector<Command>& Commands();
   // Runs the command with this menu text; false when there is none.
   bool RunCommand(std::string_view menuText);

@@ -1,7 +1,9 @@
 #include "scenes/chores/chores_scene.h"
 
+#include <functional>
 #include <glm/vec4.hpp>
 #include <string>
+#include <typeinfo>
 
 #include "chores/bulb/change_bulb_game.h"
 #include "chores/host/chore_parent.h"
@@ -12,6 +14,7 @@
 #include "chores/presets/camera_setter.h"
 #include "chores/presets/chores_tasks.h"
 #include "chores/presets/make_camera_pos.h"
+#include "core/devtools/inspector_registry.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -293,9 +296,28 @@ void Build(eng::Scene& scene) {
   host->gameDatas.push_back({ChoresGameType::Chore_Shoe, ShoePolishTemplate(), {}});
 }
 
+void RegisterDeveloperButtons() {
+  // The camera authoring commands under their menu texts, and the restart of the chore on screen.
+  if (!InspectorRegistry::Find(typeid(CameraSetter))) {
+    InspectorRegistry::DeclareClass<CameraSetter, eng::Component>("CameraSetter");
+    for (const CameraSetter::Command& c : CameraSetter::Commands()) {
+      InspectorRegistry::AddButton<CameraSetter>(
+          c.methodName, ButtonInspector(c.menuText, ButtonWorkMode::RuntimeOnly),
+          std::function<void(CameraSetter&, const InspectorArgs&)>(
+              [run = c.run](CameraSetter& setter, const InspectorArgs&) { run(setter); }));
+    }
+  }
+  if (!InspectorRegistry::Find(typeid(ChoreParent))) {
+    InspectorRegistry::DeclareClass<ChoreParent, eng::Component>("ChoreParent");
+    InspectorRegistry::AddMethodButton<ChoreParent>("ResetChore", ButtonInspector(),
+                                                    &ChoreParent::ResetChore);
+  }
+}
+
 void Register(eng::SceneManager& scenes) {
   scenes.RegisterScene(ChoresGameHandler::kBuildIndex, "Chores", &Build);
   ChoresGameHandler::Install();
+  RegisterDeveloperButtons();
 }
 
 }  // namespace ChoresScene

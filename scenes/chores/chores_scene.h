@@ -13,7 +13,10 @@
 namespace ChoresScene {
 
 void Build(eng::Scene& scene);
+// Registers the scene and makes ChoresGameHandler::LoadGame the launcher; also offers the camera
+// authoring commands and the chore restart as developer buttons.
 void Register(eng::SceneManager& scenes);
+void RegisterDeveloperButtons();
 
 // The chore templates and the reward popup, for the scene and for tests.
 eng::Template ChangeBulbTemplate();  // the cleaning chores: cleaning_templates.h

@@ -12,6 +12,7 @@
 #include "chores/presets/camera_setter.h"
 #include "core/data/data_manager.h"
 #include "core/data/game_data.h"
+#include "core/devtools/inspector_registry.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/engine.h"
@@ -314,7 +315,13 @@ TEST_F(ChoresHostTest, ResetChoreStartsTheChoreOverAndTheHostFollowsTheNewOne) {
 
   StubChore::startProgress = 0.0f;
   ChoreParentAbstract::IsFromReset = false;
-  restart->ResetChore();
+  // Offered as a developer button, as are the camera authoring commands under their menu texts.
+  ChoresScene::RegisterDeveloperButtons();
+  ASSERT_EQ(InspectorRegistry::Press(*restart, "ResetChore"), PressResult::Called);
+  bool sofaCam = false;
+  for (const InspectorButton* b : InspectorRegistry::RuntimeButtons(typeid(CameraSetter)))
+    sofaCam = sofaCam || (b->methodName == "SaveJuiceCam" && b->Label() == "Save SOFA Cam");
+  EXPECT_TRUE(sofaCam);
   ChoreAbstractClass* fresh = restart->MyChore.Get();
   ASSERT_NE(fresh, nullptr);
   EXPECT_NE(fresh, old);

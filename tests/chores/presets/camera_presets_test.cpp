@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -164,15 +165,22 @@ TEST(CameraFrustumGizmoTest, ViewVolumeOfBothProjectionsPlacedByTheCamera) {
   ExpectNear(Local(*cam, lines[2].first), {2.0f, 1.0f, 1.0f});
   ExpectNear(Local(*cam, lines[6].first), {20.0f, 10.0f, 10.0f});
 
-  // The colour is used as set, then kept opaque; a switched-off gizmo touches nothing.
+  // Drawn through the developer drawing: the colour as set the first time, then opaque; a
+  // switched-off gizmo draws and touches nothing.
   auto* gizmo = o->AddComponent<CameraFrustumGizmo>();
   gizmo->color = {1.0f, 0.0f, 0.0f, 0.25f};
   gizmo->enableGizmos = false;
-  gizmo->OnDrawGizmos();
+  eng::Gizmos& gizmos = *eng::Gizmos::Current();
+  EXPECT_TRUE(gizmos.Collect().empty());
   EXPECT_FLOAT_EQ(gizmo->color.a, 0.25f);
   gizmo->enableGizmos = true;
-  gizmo->OnDrawGizmos();
-  EXPECT_FLOAT_EQ(gizmo->color.a, 1.0f);
+  std::vector<eng::GizmoLine> drawn = gizmos.Collect();
+  ASSERT_EQ(drawn.size(), 12u);
+  EXPECT_EQ(drawn[6].from, lines[6].first);
+  EXPECT_EQ(drawn[6].color, glm::vec4(1.0f, 0.0f, 0.0f, 0.25f));
+  EXPECT_FLOAT_EQ(gizmos.Collect()[0].color.a, 1.0f);
+  o->SetActive(false);
+  EXPECT_TRUE(gizmos.Collect().empty());
 }
 
 }  // namespace
