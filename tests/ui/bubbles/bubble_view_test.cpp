@@ -1,9 +1,13 @@
 // The bubbles' flight paths in the house scene: on screen, in front of the house and clear of the element
-// list for the whole flight, wherever the player has slid the house camera and while it zooms in.
+// list for the whole flight, wherever the player has slid the house camera and while it zooms in, and drawn
+// over the house.
 #include <gtest/gtest.h>
 
 #include "house/cameras/home_view_camera_rotation.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/shader.h"
+#include "platform/render/sprite_renderer.h"
 #include "tests/core/game/house_fixture.h"
 #include "ui/bubbles/bubble_templates.h"
 #include "ui/bubbles/virus_manager.h"
@@ -56,6 +60,13 @@ TEST_F(BubbleView, PathsStayOnScreenWhileTheHouseCameraSlidesAndZooms) {
     SCOPED_TRACE("focused on a corner");
     ExpectPathsOnScreen(*camera);
   }
+
+  // A bubble writes no depth, so it must be drawn after the house, or the house behind it paints over it.
+  VirusBehaviour* bubble = gm->virusManager->Spawn(VirusManager::RV_KEY);
+  ASSERT_NE(bubble, nullptr);
+  const eng::Material* material = bubble->spriteRenderer->DrawMaterial(0);
+  ASSERT_NE(material, nullptr);
+  EXPECT_GE(material->GetRenderQueue(), eng::RenderQueue::kTransparent);
 }
 
 }  // namespace
