@@ -85,7 +85,10 @@ std::vector<Renderer*> RenderWorld::VisibleRenderers(const Camera& camera) const
   for (Renderer* r : renderers_) {
     if (!camera.SeesLayer(r->GetGameObject()->GetLayer())) continue;
     const Material* m = r->DrawMaterial(0);
-    const int queue = m ? m->GetRenderQueue() : RenderQueue::kGeometry;
+    // Without a material, sprites and texts still blend: they are drawn with the transparent objects,
+    // after every opaque mesh has written its depth, or the meshes behind them would paint over them.
+    const bool blends = r->Kind() == RendererKind::Sprite || r->Kind() == RendererKind::Text;
+    const int queue = m ? m->GetRenderQueue() : (blends ? RenderQueue::kTransparent : RenderQueue::kGeometry);
     items.push_back({r, queue, glm::distance(eye, r->GetBounds().center)});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

@@ -38,12 +38,16 @@ TEST(RenderWorldTest, VisibleRenderersInDrawOrder) {
   auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
   line->SetPositions({{0, 0, 30}, {1, 0, 30}});
   line->SetSharedMaterial(std::make_shared<Material>(ShaderName::kLine));
+  // Nearest of all and without a material: a sprite still waits for the opaque meshes.
+  auto* bare = GameObject::Create("bare")->AddComponent<SpriteRenderer>();
+  bare->sprite = Sprite::Create("coin", {200, 100});
+  bare->GetTransform()->SetPosition({0, 0, -5});
   MeshRenderer* disabled = MakeBoxAt("off", {0, 0, 1}, ShaderName::kLit);
   disabled->SetEnabled(false);
 
   RenderWorld& w = *RenderWorld::Current();
   // Opaque front to back, then transparent back to front.
-  std::vector<Renderer*> want = {nearOpaque, farOpaque, line, sprite};
+  std::vector<Renderer*> want = {nearOpaque, farOpaque, line, sprite, bare};
   EXPECT_EQ(w.VisibleRenderers(*cam), want);
   EXPECT_NE(hidden, nullptr);
 
@@ -56,7 +60,7 @@ TEST(RenderWorldTest, VisibleRenderersInDrawOrder) {
 
   Destroy(nearOpaque->GetGameObject());
   h.RunFrames(1);
-  EXPECT_EQ(w.Renderers().size(), 4u);  // far, hidden, sprite, line
+  EXPECT_EQ(w.Renderers().size(), 5u);  // far, hidden, sprite, line, bare
 }
 
 }  // namespace
