@@ -207,6 +207,43 @@ const std::vector<Shape>& Shapes() {
                                      {0.05f, 0.15f}},
                                     r));
        }},
+      {"clock",
+       [](glm::vec2 p, glm::vec2, float r, float&) {
+         const float rim = std::abs(SdCircle(p, r * 0.84f)) - r * 0.11f;
+         const float hands = std::min(SdSegment(p, glm::vec2(0.0f), glm::vec2(0.0f, 0.55f) * r, r * 0.09f),
+                                      SdSegment(p, glm::vec2(0.0f), glm::vec2(0.42f, 0.0f) * r, r * 0.09f));
+         return std::min(rim, hands);
+       }},
+      {"diamond",
+       [](glm::vec2 p, glm::vec2, float r, float& shade) {
+         if (p.y > 0.3f * r) shade = 0.8f;  // the crown a little darker than the pavilion
+         return SdPolygon(
+             p, Scaled({{-0.55f, 0.7f}, {0.55f, 0.7f}, {0.95f, 0.3f}, {0.0f, -0.95f}, {-0.95f, 0.3f}}, r));
+       }},
+      {"key",
+       [](glm::vec2 p, glm::vec2, float r, float&) {
+         const float bow = std::abs(SdCircle(p - glm::vec2(-0.5f, 0.0f) * r, r * 0.33f)) - r * 0.12f;
+         const float shaft = SdSegment(p, glm::vec2(-0.17f, 0.0f) * r, glm::vec2(0.92f, 0.0f) * r, r * 0.1f);
+         const float bit1 = SdSegment(p, glm::vec2(0.62f, 0.0f) * r, glm::vec2(0.62f, -0.38f) * r, r * 0.09f);
+         const float bit2 = SdSegment(p, glm::vec2(0.86f, 0.0f) * r, glm::vec2(0.86f, -0.3f) * r, r * 0.09f);
+         return std::min(std::min(bow, shaft), std::min(bit1, bit2));
+       }},
+      {"question",
+       [](glm::vec2 p, glm::vec2, float r, float&) {
+         // The hook as a run of short strokes along an arc, then the stem and the dot.
+         float d = SdCircle(p - glm::vec2(0.0f, -0.74f) * r, r * 0.13f);
+         const glm::vec2 c = glm::vec2(0.0f, 0.38f) * r;
+         constexpr float kFrom = 2.8f, kTo = -1.45f;
+         constexpr int kSteps = 10;
+         glm::vec2 prev = c + glm::vec2(std::cos(kFrom), std::sin(kFrom)) * (r * 0.4f);
+         for (int i = 1; i <= kSteps; ++i) {
+           const float a = kFrom + (kTo - kFrom) * static_cast<float>(i) / kSteps;
+           const glm::vec2 next = c + glm::vec2(std::cos(a), std::sin(a)) * (r * 0.4f);
+           d = std::min(d, SdSegment(p, prev, next, r * 0.11f));
+           prev = next;
+         }
+         return std::min(d, SdSegment(p, prev, glm::vec2(0.0f, -0.42f) * r, r * 0.11f));
+       }},
       {"soft",  // a round glow for particles
        [](glm::vec2 p, glm::vec2, float r, float&) {
          // Coverage is 0.5 - distance, so this fades linearly from full at the centre to none at

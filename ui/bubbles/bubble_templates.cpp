@@ -87,7 +87,8 @@ VirusManager* BuildManager(eng::Transform* parent, eng::Camera* view) {
   auto* manager = go->AddComponent<VirusManager>();
   manager->virusTemplate = Virus();
   manager->virusParentTranform = viruses->GetTransform();
-  for (const char* name : {"bubble_time_travel", "bubble_diamonds", "bubble_key", "bubble_trivia"}) {
+  // One look per reward, in the order of the rewards; each name's last word picks its generated shape.
+  for (const char* name : {"bubble_time_clock", "bubble_diamond", "bubble_key", "bubble_trivia_question"}) {
     manager->sprites.push_back(eng::UiBuild::NamedSprite(name));
   }
   return manager;

@@ -17,9 +17,19 @@ TEST(GeneratedSpritesTest, NamesPickShapesByWholeWords) {
     const char* name;
     const char* shape;
   } cases[] = {
-      {"icon_star", "star"},       {"StarIcon", "star"},         {"coin_big", "coin"},
-      {"btn_close", "close"},      {"arrow_left", "arrow_left"}, {"arrowRight", "arrow"},
-      {"string_panel", "rounded"}, {"panel", "rounded"},         {"", "rounded"},
+      {"icon_star", "star"},
+      {"StarIcon", "star"},
+      {"coin_big", "coin"},
+      {"btn_close", "close"},
+      {"arrow_left", "arrow_left"},
+      {"arrowRight", "arrow"},
+      {"string_panel", "rounded"},
+      {"panel", "rounded"},
+      {"", "rounded"},
+      {"bubble_time_clock", "clock"},
+      {"icon_diamond", "diamond"},
+      {"keys", "rounded"},
+      {"bubble_trivia_question", "question"},
   };
   for (const auto& c : cases) EXPECT_EQ(GeneratedSprites::ShapeFor(c.name), c.shape) << c.name;
 }
