@@ -58,6 +58,7 @@
 #include "scenes/house/house_scene_links.h"
 #include "scenes/house/house_templates.h"
 #include "scenes/inspector/inspector_buttons.h"
+#include "scenes/woodshop/screwin_templates.h"
 #include "ui/bubbles/bubble_templates.h"
 #include "ui/bubbles/virus_manager.h"
 #include "ui/debugmenu/debug_menu.h"
@@ -467,6 +468,7 @@ void Build(eng::Scene&) {
   hooks.groundAsHomeView = [grass] {
     if (grass) grass->DisplayAsHomeView();
   };
+  hud.uiManager->planeGrassController = grass;
   hooks.groundAsRoomView = [grass] {
     if (grass) grass->DisplayAsRoomView();
   };
@@ -476,7 +478,10 @@ void Build(eng::Scene&) {
   hooks.selectRoom = [](RoomElement& room) { RoomSelection::SelectRoom(room); };
   hooks.displayTrivia = [] { TriviaScreen::OpenNew(); };
   TimeTravelHooks::Install(hooks);
-  // The catalogue and the crafted pieces; the button is switched off once every level is finished.
+  // The catalogue and the crafted pieces; the button is switched off once every level is finished. The
+  // pieces' models are needed here before the wood shop has ever been opened: saved pieces stand in the
+  // house from the first frame.
+  ScrewinTemplates::RegisterPieces();
   WoodShopInHouse* woodInHouse = WoodShopInHouse::Install(*gm);
   gm->levelDataObject = &LevelDataObject::Shared();
   gm->woodObjPlacementsManager = woodInHouse->woodObjPlacementsManager;

@@ -23,6 +23,7 @@
 #include "ui/bubbles/virus_manager.h"
 #include "ui/debugmenu/debug_menu.h"
 #include "woodshop/catalog/level_data_object.h"
+#include "woodshop/catalog/wood_obj_placements_data.h"
 
 namespace InspectorButtons {
 
@@ -95,10 +96,11 @@ void RegisterAll() {
                              {"SetShader", &DissolveShaderBase::SetShader},
                              {"DissolveBandSizes", &DissolveShaderBase::DissolveBandSizes},
                              {"SetPosBasedOnAxis", &DissolveShaderBase::SetPosBasedOnAxis}});
-  // VirusManager.NewMethod4 has no method to call yet.
+  // VirusManager.NewMethod4 is marked but has no behaviour of its own: there is nothing to offer.
   Buttons<VirusManager, eng::Component>("VirusManager", {{"test", &VirusManager::test}});
   Buttons<LevelDataObject>("LevelDataObject", {{"Sort", &LevelDataObject::Sort}});
-  // WoodObjPlacementsData.ClearSaveData has no method to call yet.
+  Buttons<WoodObjPlacementsData, eng::Component>("WoodObjPlacementsData",
+                                                 {{"ClearSaveData", &WoodObjPlacementsData::ClearSaveData}});
   using MyCurrency::CurrentyTestScene;
   Buttons<CurrentyTestScene>("CurrentyTestScene", {{"Test", &CurrentyTestScene::Test},
                                                    {"TestCaseAll", &CurrentyTestScene::TestCaseAll}});
