@@ -25,7 +25,8 @@ std::optional<double> ParseSeconds(const std::string& s) {
 }  // namespace
 
 const char* AppUsage() {
-  return "usage: dwelvora [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE]";
+  return "usage: dwelvora [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE] "
+         "[--gizmos]";
 }
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -45,6 +46,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--gizmos") {
+      o.gizmos = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

@@ -5,6 +5,7 @@
 //   --seconds S        stop after S simulated seconds (at the fixed step)
 //   --data-dir DIR     the writable data folder
 //   --screenshot FILE  after the last frame, write the picture (needs a windowed back end)
+//   --gizmos           draw the developer lines (bounding boxes, camera volumes) over the picture
 // A bad value or an unknown option is logged and ignored; the run goes on with the default.
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct AppOptions {
   std::optional<double> seconds;
   std::string dataDir;
   std::string screenshot;
+  bool gizmos = false;
   bool help = false;
   std::vector<std::string> problems;  // what was ignored, one line each
 };

@@ -18,8 +18,9 @@ namespace {
 TEST(AppOptionsTest, ParsesTheOptionsAndIgnoresBadOnesWithALogLine) {
   LogCapture cap;
   AppOptions o = ParseAppOptions(std::vector<std::string>{"--headless", "--frames", "12", "--data-dir",
-                                                          "/tmp/x", "--screenshot", "shot.png"});
+                                                          "/tmp/x", "--screenshot", "shot.png", "--gizmos"});
   EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.gizmos);
   EXPECT_EQ(o.frames, 12);
   EXPECT_EQ(o.dataDir, "/tmp/x");
   EXPECT_EQ(o.screenshot, "shot.png");
