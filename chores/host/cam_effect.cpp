@@ -11,6 +11,8 @@
 void StartViewZoom(const eng::Ref<eng::Camera>& cam, float from, float to, const eng::Component* owner,
                    std::function<void()> done) {
   if (eng::Camera* c = cam.Get()) c->orthographicSize = from;
+  // A zoom still running from an earlier enable of the same start view would fight this one.
+  eng::Tweens::Kill(owner);
   // The tween starts from `from` even when something else moved the size during the delay.
   auto value = std::make_shared<float>(from);
   eng::Ref<eng::Camera> c = cam;
@@ -46,8 +48,6 @@ void camEffect::OnEnable() {
   camTrans = cam->GetTransform();
   offsetDistance = camTrans->GetPosition() - trans->GetPosition();
   initIronPos = trans->GetPosition();
-  // A zoom still running from an earlier enable would fight this one.
-  eng::Tweens::Kill(this);
   eng::Ref<camEffect> self(this);
   StartViewZoom(cam, kStartSize, ToFOV, this, [self] {
     camEffect* effect = self.Get();

@@ -42,7 +42,8 @@ class camEffect : public eng::Component {
 
 // The zoom every start view shares: `cam`'s orthographic size is set to `from` at once, and after
 // kZoomDelay a linear tween takes it from exactly `from` to `to` over kZoomSeconds (linked to `owner`,
-// so it ends with it); `done` runs when the zoom has ended.
+// so it ends with it); `done` runs when the zoom has ended. Any tween still linked to `owner` (an
+// earlier zoom of the same view) is ended first, without its `done`.
 void StartViewZoom(const eng::Ref<eng::Camera>& cam, float from, float to, const eng::Component* owner,
                    std::function<void()> done);
 // One follow step: the camera moves toward `target` by at most speed x frame time; returns `target`.

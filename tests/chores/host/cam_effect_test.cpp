@@ -73,6 +73,21 @@ TEST_F(CamEffectTest, CameraFollowsTheObjectAtFourUnitsASecondKeepingItsOffset) 
   EXPECT_EQ(effect->dest, glm::vec3(3.0f, 0.0f, -10.0f));
 }
 
+TEST_F(CamEffectTest, AZoomStartedAgainForTheSameViewReplacesTheRunningOne) {
+  int done = 0;
+  auto count = [&done] { ++done; };
+  StartViewZoom(cam, camEffect::kStartSize, 4.0f, effect, count);
+  h.RunSeconds(1.0);  // halfway through the wait and the first part of the zoom
+  StartViewZoom(cam, camEffect::kStartSize, 4.0f, effect, count);
+  h.RunSeconds(0.25);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, camEffect::kStartSize) << "the first zoom kept shrinking it";
+  h.RunSeconds(1.0);  // past the first zoom's end
+  EXPECT_EQ(done, 0);
+  h.RunSeconds(1.0);
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, 4.0f);
+}
+
 TEST_F(CamEffectTest, WithoutACameraItLeavesTheRenderersShown) {
   eng::LogCapture cap;
   effect->cam = nullptr;
