@@ -200,10 +200,14 @@ void TutorialManager::PointHandAt(eng::Transform* target, const glm::vec3& offse
   handTarget_ = target;
   handOffset_ = offset;
   hand->GetTransform()->SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, 180.0f));
+  PlaceHand(*hand);
+}
+
+void TutorialManager::PlaceHand(eng::GameObject& hand) const {
   glm::vec3 at;
   const bool seen = HandTargetPosition(at);
-  if (seen) hand->GetTransform()->SetPosition(at);
-  hand->SetActive(seen);
+  if (seen) hand.GetTransform()->SetPosition(at);
+  hand.SetActive(seen);
 }
 
 bool TutorialManager::HandTargetPosition(glm::vec3& screenPosition) const {
@@ -224,13 +228,8 @@ bool TutorialManager::HandTargetPosition(glm::vec3& screenPosition) const {
 
 void TutorialManager::LateUpdate() {
   eng::GameObject* hand = g_Hand.Get();
-  if (!hand || !hand->ActiveSelf() || !handTarget_) return;
-  glm::vec3 at;
-  if (HandTargetPosition(at)) {
-    hand->GetTransform()->SetPosition(at);
-  } else {
-    hand->SetActive(false);
-  }
+  // A hidden hand stays hidden until the next poll points it again.
+  if (hand && hand->ActiveSelf() && handTarget_) PlaceHand(*hand);
 }
 
 void TutorialManager::EndTutorial() {

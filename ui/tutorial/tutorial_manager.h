@@ -120,6 +120,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Subscribe();
   void Unsubscribe();
   RoomElement* Bedroom() const;
+  // Moves the hand to its target and shows it, or hides it when there is nothing to point at.
+  void PlaceHand(eng::GameObject& hand) const;
 
   bool hooksInstalled_ = false;
   eng::Ref<eng::Transform> handTarget_;
