@@ -2,10 +2,8 @@
 
 #include "core/devtools/inspector_registry.h"
 
-void ButtonInspectorComponent::CallTargetFunction() {
-  if (targetFunction.AuthoredListenerCount() + targetFunction.RuntimeListenerCount() == 0) return;
-  targetFunction.Invoke();
-}
+// An event with no listener raises nothing, so an unwired button is harmless.
+void ButtonInspectorComponent::CallTargetFunction() { targetFunction.Invoke(); }
 
 void ButtonInspectorComponent::RegisterInspector() {
   if (InspectorRegistry::Find(typeid(ButtonInspectorComponent))) return;
