@@ -15,8 +15,6 @@
 #include "platform/time/time.h"
 #include "ui/tutorial/tutorial_manager.h"
 
-static_assert(GameVideoRecord::kTutorialEndStep == static_cast<int>(TutorialManager::TutorialSteps::END_6));
-
 namespace {
 
 // The coordinator's saved game when there is one; the properties read and write the preference store

@@ -22,7 +22,6 @@ class GameVideoRecord : public eng::Component {
   DW_COMPONENT(GameVideoRecord)
 
  public:
-  static constexpr int kTutorialEndStep = 3;  // TutorialManager::TutorialSteps::END_6
   static constexpr float kKeys = 1000.0f;
   static constexpr double kCashMantissa = 100.0;
   static constexpr int kCashExponent = 125;
