@@ -208,6 +208,12 @@ void SceneRenderer::DrawMesh(const MeshRenderer& r, const CameraState& cam, long
   glFrontFace(GL_CW);
 }
 
+glm::vec3 SceneRenderer::CameraState::Across(const glm::vec3& point, const glm::vec3& along) const {
+  const glm::vec3 toEye = camera->orthographic ? -forward : position - point;
+  const glm::vec3 side = glm::cross(along, toEye);
+  return glm::length(side) > 1e-8f ? glm::normalize(side) : up;
+}
+
 void SceneRenderer::DrawDynamic(const std::vector<Vertex3D>& v, const std::vector<unsigned>& idx) {
   if (idx.empty()) return;
   dynamic_->Upload(v.data(), v.size() * sizeof(Vertex3D), idx, true);
@@ -232,9 +238,7 @@ void SceneRenderer::DrawLine(const LineRenderer& r, const CameraState& cam) {
     const glm::vec3 prev = pts[i == 0 ? 0 : i - 1], next = pts[std::min(i + 1, pts.size() - 1)];
     glm::vec3 tangent = next - prev;
     if (glm::length(tangent) < 1e-8f) tangent = cam.right;
-    const glm::vec3 toEye = cam.camera->orthographic ? -cam.forward : cam.position - pts[i];
-    glm::vec3 side = glm::cross(tangent, toEye);
-    side = glm::length(side) > 1e-8f ? glm::normalize(side) : cam.up;
+    const glm::vec3 side = cam.Across(pts[i], tangent);
     const float t = along[i] / total;
     const float half = 0.5f * r.WidthAt(t);
     const glm::vec4 c = r.ColorAt(t);
@@ -378,14 +382,12 @@ void SceneRenderer::DrawGizmoLines(const std::vector<GizmoLine>& lines, const Ca
   scratch_.clear();
   scratchIdx_.clear();
   for (const GizmoLine& line : lines) {
-    glm::vec3 along = line.to - line.from;
+    const glm::vec3 along = line.to - line.from;
     if (glm::length(along) < 1e-8f) continue;
     const glm::vec3 middle = 0.5f * (line.from + line.to);
-    const glm::vec3 toEye = cam.camera->orthographic ? -cam.forward : cam.position - middle;
-    glm::vec3 side = glm::cross(along, toEye);
-    side = glm::length(side) > 1e-8f ? glm::normalize(side) : cam.up;
-    const float distance = cam.camera->orthographic ? cam.camera->orthographicSize : glm::length(toEye);
-    side *= 0.5f * kWidthPerDistance * std::max(distance, 0.01f);
+    const float distance =
+        cam.camera->orthographic ? cam.camera->orthographicSize : glm::distance(cam.position, middle);
+    const glm::vec3 side = cam.Across(middle, along) * (0.5f * kWidthPerDistance * std::max(distance, 0.01f));
     const unsigned k = static_cast<unsigned>(scratch_.size());
     for (const glm::vec3& p : {line.from - side, line.from + side, line.to + side, line.to - side}) {
       Vertex3D v;

@@ -60,6 +60,10 @@ class SceneRenderer {
     const Camera* camera = nullptr;
     glm::mat4 view{1.0f}, projection{1.0f};
     glm::vec3 position{0.0f}, forward{0.0f, 0.0f, 1.0f}, right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
+
+    // The unit direction across a strip that runs `along` through `point`, so that the strip faces
+    // the camera; `up` where the strip points at the eye.
+    glm::vec3 Across(const glm::vec3& point, const glm::vec3& along) const;
   };
 
   // Without a material: the unlit program for strips, text, sprites and particles, lit for meshes.
