@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "platform/scene/object_template.h"
+#include "woodshop/lathe/lathe_editor.h"
 
 namespace LatheTemplates {
 
-inline constexpr float kRingSpacing = 0.032f;
+// The editor lays a model's markers out at its own spacing; the stock's rings must meet them.
+inline constexpr float kRingSpacing = LatheEditor::kMarkerSpacing;
 inline constexpr float kStockRadius = 0.25f;
 inline constexpr int kRingCount = 12;
 // Where the stock and the piece stand under the run's root.
