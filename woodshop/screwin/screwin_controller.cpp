@@ -133,10 +133,7 @@ void ScrewinController::SetCurrentDrill() {
   }
   if (ScrewDriverN* driver = _screwDriver.Get()) driver->isFurnitureDone = true;
   if (eng::GameObject* piece = woodenModel.Get()) {
-    if (MovementTest* test = piece->GetComponent<MovementTest>()) {
-      test->StopMoving();
-      test->canMove = false;
-    }
+    if (MovementTest* test = piece->GetComponent<MovementTest>()) test->StopMoving();  // clears canMove
     piece->GetTransform()->SetPosition(glm::vec3(0.0f));
   }
   currentDrill = 0;
