@@ -30,11 +30,10 @@ void WithGameData(F&& use) {
   use(data);
 }
 
+// The rig's own controller first, else one below it (the search starts at the rig itself).
 template <class T>
 T* OnRig(eng::Transform* rig) {
-  if (!rig) return nullptr;
-  if (T* own = rig->GetGameObject()->GetComponent<T>()) return own;
-  return rig->GetGameObject()->GetComponentInChildren<T>(true);
+  return rig ? rig->GetGameObject()->GetComponentInChildren<T>(true) : nullptr;
 }
 
 }  // namespace
