@@ -101,15 +101,15 @@ class InspectorRegistry {
   using Confirm = std::function<bool(const InspectorButton& button)>;
 
   // ------------------------------------------------------------ describing
-  template <class T>
+  // Base (void: none) is the described class whose methods T inherits.
+  template <class T, class Base = void>
   static bool DeclareClass(std::string name) {
-    return Declare(ClassDescription{std::move(name), typeid(T), std::nullopt, std::nullopt, {}, {}, {}});
-  }
-  template <class T, class Base>
-  static bool DeclareClass(std::string name) {
-    static_assert(std::is_base_of_v<Base, T>, "the base must be a base of the class");
-    return Declare(
-        ClassDescription{std::move(name), typeid(T), Type(typeid(Base)), std::nullopt, {}, {}, {}});
+    std::optional<Type> base;
+    if constexpr (!std::is_void_v<Base>) {
+      static_assert(std::is_base_of_v<Base, T>, "the base must be a base of the class");
+      base = Type(typeid(Base));
+    }
+    return Declare(ClassDescription{std::move(name), typeid(T), base, std::nullopt, {}, {}, {}});
   }
   template <class T>
   static bool AddField(FieldDescription field) {

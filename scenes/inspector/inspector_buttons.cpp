@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "core/currency/currenty_test_scene.h"
@@ -32,12 +31,7 @@ namespace {
 // A run-time button for each method without parameters; the class is declared on first use.
 template <class T, class Base = void>
 void Buttons(const char* className, std::initializer_list<std::pair<const char*, void (T::*)()>> methods) {
-  if (!InspectorRegistry::Find(typeid(T))) {
-    if constexpr (std::is_void_v<Base>)
-      InspectorRegistry::DeclareClass<T>(className);
-    else
-      InspectorRegistry::DeclareClass<T, Base>(className);
-  }
+  if (!InspectorRegistry::Find(typeid(T))) InspectorRegistry::DeclareClass<T, Base>(className);
   for (const auto& [name, method] : methods)
     InspectorRegistry::AddMethodButton<T>(name, ButtonInspector(), method);
 }
