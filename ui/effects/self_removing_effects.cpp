@@ -17,9 +17,7 @@ void MoveAndDestroyParticle::Start() {
     if (auto* image = o->GetComponent<eng::Image>()) {
       UiTweens::ColorTo(image, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), 0.5f);
     } else if (auto* text = o->GetComponent<eng::Text>()) {
-      glm::vec4 clear = text->GetColor();
-      clear.a = 0.0f;
-      UiTweens::ColorTo(text, clear, 1.5f);
+      UiTweens::AlphaTo(text, 0.0f, 1.5f);
     }
   }
   eng::RectTransform* rect = eng::RectTransform::Of(GetGameObject());
