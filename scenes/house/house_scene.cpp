@@ -306,9 +306,8 @@ void Build(eng::Scene&) {
   }
   HomeViewCameraRotation* outerRig = HouseContent::BuildOuterCamera(nullptr);
   eng::GameObject* outer = outerRig->GetGameObject();
-  if (auto* camera = outer->GetComponentInChildren<eng::Camera>(true)) {
-    camera->backgroundColor = glm::vec4(0.62f, 0.8f, 0.95f, 1.0f);
-  }
+  eng::Camera* houseCamera = outerRig->outerCam.Get();
+  if (houseCamera) houseCamera->backgroundColor = glm::vec4(0.62f, 0.8f, 0.95f, 1.0f);
   if (eng::EventSystem* events = eng::EventSystem::Current()) eng::InstallWorldPointerEvents(*events);
 
   // Shown with the whole-house view only; the grass under it is the ground's, which tiles per view.
@@ -440,8 +439,7 @@ void Build(eng::Scene&) {
   gm->g_FloorPlan = floorPlan;
 
   // The bubbles fly across the house camera's view, in front of the house.
-  VirusManager* bubbles =
-      BubbleTemplates::BuildManager(nullptr, outer->GetComponentInChildren<eng::Camera>(true));
+  VirusManager* bubbles = BubbleTemplates::BuildManager(nullptr, houseCamera);
   gm->virusManager = bubbles;
   gm->gameObjectsListForHideDuringMinigames = {
       houseCanvas, hudCanvas, house, floorPlan, ground, unlockParent, modelParent, bubbles->GetGameObject()};
@@ -558,7 +556,7 @@ void Build(eng::Scene&) {
   }
 
   BuildCharacters(*gm, screen, rooms);
-  BuildTutorial(*gm, hud, *tutorialCanvas, *links, rooms, outerRig->outerCam.Get());
+  BuildTutorial(*gm, hud, *tutorialCanvas, *links, rooms, houseCamera);
 }
 
 void Register(eng::SceneManager& scenes) { scenes.RegisterScene(kBuildIndex, kName, Build); }
