@@ -51,8 +51,7 @@ void MaterialVersionByOffset::SetVersion(MaterialElementView& view, int i) {
 void VersionByMaterialOption::SetVersion(MaterialElementView& view, int i) {
   const int k = Entry(materials, VersionSlot(i), *this);
   if (k < 0 || !view.materialProvider) return;
-  if (const std::shared_ptr<eng::Material> current = ProviderMaterial(view))
-    current->SetMainTextureScale(glm::vec2(0.5f, 0.5f));
+  // Nothing is written to the look being replaced: it is the piece's own copy and goes with it.
   view.materialProvider->UpdateMaterial(materials[static_cast<std::size_t>(k)]);
   // The renderer draws the provider's own material, so the reveal keeps driving what is seen and the
   // version asset stays untouched; an instance provider has just replaced (and destroyed) the copy the
