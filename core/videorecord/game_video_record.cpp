@@ -3,7 +3,6 @@
 #include "core/currency/idle_currency.h"
 #include "core/data/game_data.h"
 #include "core/devtools/inspector_registry.h"
-#include "core/game/game_manager.h"
 #include "core/game/game_values.h"
 #include "house/cameras/inner_view_direction.h"
 #include "house/cameras/scroll_camera.h"
@@ -17,19 +16,6 @@
 
 namespace {
 
-// The coordinator's saved game when there is one; the properties read and write the preference store
-// directly, so a fresh one serves as well without it.
-template <class F>
-void WithGameData(F&& use) {
-  GameManager* gm = GameManager::Instance();
-  if (gm && gm->gameData) {
-    use(*gm->gameData);
-    return;
-  }
-  GameData data;
-  use(data);
-}
-
 // The rig's own controller first, else one below it (the search starts at the rig itself).
 template <class T>
 T* OnRig(eng::Transform* rig) {
@@ -40,10 +26,10 @@ T* OnRig(eng::Transform* rig) {
 
 void GameVideoRecord::FinishTutorial() {
   TutorialManager::SetCurrentTutorialStep(TutorialManager::TutorialSteps::END_6);
-  WithGameData([](GameData& data) {
-    data.SetCurrentKeys(kKeys);
-    data.SetCurrentUnits(MyCurrency::IdleCurrency(kCashMantissa, kCashExponent));
-  });
+  // The saved game's values live in the preference store, so any GameData writes them.
+  GameData data;
+  data.SetCurrentKeys(kKeys);
+  data.SetCurrentUnits(MyCurrency::IdleCurrency(kCashMantissa, kCashExponent));
 }
 
 void GameVideoRecord::DoClear() {
@@ -76,7 +62,7 @@ void GameVideoRecord::ResetData() {
 }
 
 eng::Routine GameVideoRecord::AnimationLoop(RoomElement* roomElement, float delay, float delayElement) {
-  WithGameData([](GameData& data) { data.SetCurrentMultiplier(kFilmingMultiplier); });
+  GameData().SetCurrentMultiplier(kFilmingMultiplier);
   co_await eng::WaitFrames(1);
   if (!roomElement) {
     eng::Log::Warning("GameVideoRecord: AnimationLoop was given no room");

@@ -16,7 +16,6 @@
 #include "platform/scene/transform.h"
 
 class RoomElement;
-class GameData;
 
 class GameVideoRecord : public eng::Component {
   DW_COMPONENT(GameVideoRecord)
