@@ -31,16 +31,8 @@ void ChoreAbstractClass::LoadAndSetCam() {
   }
   cam.SetEnabled(true);
   light.SetEnabled(true);
-  cam.orthographicSize = p.camOrthSize;
-  cam.GetTransform()->SetPosition(p.camPos.ToVec3());
-  cam.GetTransform()->SetEulerAngles(p.camEulers.ToVec3());
-  cam.nearClipPlane = p.nearClip;
-  cam.farClipPlane = p.farClip;
-  cam.orthographic = !p.isPersp;
-  light.GetTransform()->SetEulerAngles(p.dirEuler.ToVec3());
-  light.intensity = p.lightIntensity;
+  ApplyCamProperties(p, cam, light);
   cam.backgroundColor = p.CameraColor.ToVec4();
-  if (!cam.orthographic) cam.fieldOfView = p.camFOV;
 }
 
 void ChoreAbstractClass::TakeCamMoves(const eng::GameObject* view) {

@@ -42,18 +42,20 @@ bool CameraSetter::ApplySlot(int slot) {
     eng::Log::Error("Set camera: the chores camera or light is missing");
     return false;
   }
-  const CamProperties& p = info.mCamInfo[static_cast<std::size_t>(slot)];
-  eng::Camera& cam = *targetCam;
+  ApplyCamProperties(info.mCamInfo[static_cast<std::size_t>(slot)], *targetCam, *dirLight);
+  return true;
+}
+
+void ApplyCamProperties(const CamProperties& p, eng::Camera& cam, eng::Light& light) {
   cam.orthographicSize = p.camOrthSize;
   cam.GetTransform()->SetPosition(p.camPos.ToVec3());
   cam.GetTransform()->SetEulerAngles(p.camEulers.ToVec3());
   cam.nearClipPlane = p.nearClip;
   cam.farClipPlane = p.farClip;
   cam.orthographic = !p.isPersp;
-  dirLight->GetTransform()->SetEulerAngles(p.dirEuler.ToVec3());
-  dirLight->intensity = p.lightIntensity;
+  light.GetTransform()->SetEulerAngles(p.dirEuler.ToVec3());
+  light.intensity = p.lightIntensity;
   if (!cam.orthographic) cam.fieldOfView = p.camFOV;
-  return true;
 }
 
 bool CameraSetter::SaveCameraInfo() {

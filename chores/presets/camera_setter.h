@@ -17,6 +17,11 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
+// Puts a preset's view onto a camera and light: orthographic size, world position and angles, clip
+// planes, projection (perspective when isPersp, with camFOV), the light's angles and intensity.
+// Enabling and the background colour are the caller's.
+void ApplyCamProperties(const CamProperties& p, eng::Camera& cam, eng::Light& light);
+
 class CameraSetter : public eng::Component {
   DW_COMPONENT(CameraSetter)
 
