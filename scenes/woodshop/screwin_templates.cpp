@@ -80,11 +80,6 @@ void Drill(eng::Transform* points, int index, glm::vec3 at, float yaw, DrillPoin
   }
 }
 
-struct PieceSpec {
-  const char* name;
-  FurnitureSize size;
-};
-
 void Stool(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
   Part("Seat", parts, {0.6f, 0.06f, 0.6f}, {0.0f, 0.6f, 0.0f}, 0, Direction::None);
   Part("LegA", parts, {0.06f, 0.57f, 0.06f}, {-0.25f, 0.285f, -0.25f}, 0, Direction::None);
