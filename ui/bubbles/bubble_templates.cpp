@@ -2,12 +2,9 @@
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
-#include <memory>
 
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
-#include "platform/render/material.h"
-#include "platform/render/shader_properties.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_build.h"
@@ -56,12 +53,8 @@ glm::vec3 InView(const ViewPoint& p, float fieldOfView, float aspect) {
 
 eng::Template Virus() {
   return eng::Template("Virus", [](eng::GameObject& root) {
+    // Without a material of its own a sprite is drawn with the transparent objects, after the house.
     auto* renderer = root.AddComponent<eng::SpriteRenderer>();
-    // Drawn with the transparent sprites, after the house: a bubble sorted among the opaque meshes (it
-    // writes no depth) would be painted over by the house behind it.
-    static const std::shared_ptr<eng::Material> kBubbleMaterial =
-        std::make_shared<eng::Material>(eng::ShaderName::kSprite);
-    renderer->SetSharedMaterial(kBubbleMaterial);
     auto* collider = root.AddComponent<eng::SphereCollider>();
     collider->radius = 0.6f;
     auto* virus = root.AddComponent<VirusBehaviour>();

@@ -3,10 +3,13 @@
 // over the house.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "house/cameras/home_view_camera_rotation.h"
 #include "platform/render/camera.h"
-#include "platform/render/material.h"
-#include "platform/render/shader.h"
+#include "platform/render/render_world.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/core/game/house_fixture.h"
 #include "ui/bubbles/bubble_templates.h"
@@ -64,9 +67,15 @@ TEST_F(BubbleView, PathsStayOnScreenWhileTheHouseCameraSlidesAndZooms) {
   // A bubble writes no depth, so it must be drawn after the house, or the house behind it paints over it.
   VirusBehaviour* bubble = gm->virusManager->Spawn(VirusManager::RV_KEY);
   ASSERT_NE(bubble, nullptr);
-  const eng::Material* material = bubble->spriteRenderer->DrawMaterial(0);
-  ASSERT_NE(material, nullptr);
-  EXPECT_GE(material->GetRenderQueue(), eng::RenderQueue::kTransparent);
+  harness.RunFrames(1);
+  const std::vector<eng::Renderer*> order = eng::RenderWorld::Current()->VisibleRenderers(*camera);
+  const auto at = std::find(order.begin(), order.end(), bubble->spriteRenderer.Get());
+  ASSERT_NE(at, order.end()) << "the bubble is in view";
+  const auto lastMesh = std::find_if(order.rbegin(), order.rend(), [](const eng::Renderer* r) {
+    return r->Kind() == eng::RendererKind::Mesh;
+  });
+  ASSERT_NE(lastMesh, order.rend()) << "the house is in view";
+  EXPECT_GT(at - order.begin(), order.rend() - lastMesh - 1) << "drawn after every mesh of the house";
 }
 
 }  // namespace
