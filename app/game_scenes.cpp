@@ -4,7 +4,6 @@
 #include "platform/app/application.h"
 #include "platform/backends/desktop_backend.h"
 #include "platform/log/log.h"
-#include "platform/render/gizmos.h"
 #include "platform/scene/engine.h"
 #include "scenes/loading/loading_scene_builder.h"
 #include "scenes/reset/reset_scene_builder.h"
@@ -44,14 +43,7 @@ int RunGame(const eng::AppOptions& options) {
   process.dataDir = eng::Application::DataPath();
   process.headless = options.headless;
   GameProcess::Begin(process);
-  eng::AppSetup setup = GameAppSetup();
-  if (options.gizmos) {
-    setup.registerScenes = [inner = setup.registerScenes](eng::SceneManager& scenes) {
-      inner(scenes);
-      if (eng::Engine* engine = eng::Engine::Current()) engine->Service<eng::Gizmos>().SetEnabled(true);
-    };
-  }
-  const int code = eng::RunApp(options, setup);
+  const int code = eng::RunApp(options, GameAppSetup());
   GameProcess::End();
   return code;
 }

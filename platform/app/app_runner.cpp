@@ -6,6 +6,7 @@
 
 #include "platform/app/application.h"
 #include "platform/log/log.h"
+#include "platform/render/gizmos.h"
 #include "platform/scene/headless_backend.h"
 #include "platform/time/time.h"
 
@@ -40,6 +41,7 @@ int RunApp(const AppOptions& options, const AppSetup& setup) {
     const bool headless = std::string(backend->GetName()) == "headless";
 
     Engine engine(std::move(backend), setup.engine);
+    if (options.gizmos) engine.Service<Gizmos>().SetEnabled(true);
     if (setup.registerScenes) setup.registerScenes(engine.Scenes());
     const bool hasScene = engine.Scenes().IsRegistered(setup.firstScene);
     if (hasScene) {
