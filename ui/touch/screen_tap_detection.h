@@ -10,7 +10,7 @@ class ScreenTapDetection : public eng::Component {
 
  public:
   std::function<void()> onScreenTap;
-  // Kept for the scenes that set it; the detector does not depend on it.
+  // Nothing reads it; the detector reports every press whatever it holds.
   bool waitForInteraction = false;
 
   void Update() override;
