@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_main.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -61,30 +62,9 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop);
 
-// Keeps each run's time per iteration so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto frame = reporter.times.find("BM_EngineFrame");
-  auto plain = reporter.times.find("BM_PlainVirtualLoop");
-  if (frame != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
-    const double ratio = frame->second / plain->second;
-    std::printf("engine frame / plain loop = %.2fx (budget 3.00x): %s\n", ratio,
-                ratio <= 3.0 ? "within" : "OVER");
-  }
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunRatioMain(argc, argv, "BM_EngineFrame", "BM_PlainVirtualLoop", "engine frame / plain loop",
+                             3.0, false);
 }

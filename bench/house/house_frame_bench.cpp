@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_main.h"
 #include "core/config/config_manager.h"
 #include "core/config/game_config.h"
 #include "core/game/game_manager.h"
@@ -72,29 +73,9 @@ void BM_RowsPlainLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_RowsPlainLoop);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto frame = reporter.times.find("BM_HouseFrame");
-  auto plain = reporter.times.find("BM_RowsPlainLoop");
-  if (frame != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
-    const double ratio = frame->second / plain->second;
-    std::printf("house frame %.1f us; house frame / rows plain loop = %.2fx (budget 2.00x): %s\n",
-                frame->second / 1000.0, ratio, ratio <= 2.0 ? "within" : "OVER");
-  }
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunRatioMain(argc, argv, "BM_HouseFrame", "BM_RowsPlainLoop", "house frame / rows plain loop",
+                             2.0, true);
 }
