@@ -52,6 +52,7 @@
 #include "ui/hud/gameplay_screen.h"
 #include "ui/tutorial/tutorial_manager.h"
 #include "woodshop/button/wood_shop_button.h"
+#include "woodshop/screens/my_gameplay_screen.h"
 
 namespace {
 
@@ -586,6 +587,61 @@ class ChoresPlay : public ::testing::Test {
     return host;
   }
 
+  // Right after a chore's return, the wood shop: it keeps the house busy (no welcome-back screen over it
+  // after time away), and is left through its back button.
+  void WoodShopRightAfterReturn() {
+    WoodShopButton* wood = WoodButton();
+    ASSERT_TRUE(wood && wood->isReadyToPlay);
+    ASSERT_TRUE(player->Tap(wood->GetGameObject()));
+    MyGameplayScreen* shop = nullptr;
+    ASSERT_TRUE(player->WaitUntil([&] { return (shop = eng::FindObjectOfType<MyGameplayScreen>()); }, 5.0));
+    player->Wait(2.0);
+    EXPECT_TRUE(GameManager::IsMiniGameActive) << "the chore's return cleared the wood shop's busy mark";
+    // Away for ten minutes: no welcome-back screen over the wood shop.
+    player->PauseFor(600.0);
+    player->Wait(1.0);
+    EXPECT_FALSE(player->Shown("ScreensCanvas/WellcomeScreen(Clone)")) << "welcome back over the wood shop";
+    player->Shoot("chore-return-wood-shop");
+    if (player->Shown("ScreensCanvas/WellcomeScreen(Clone)"))
+      player->Tap("ScreensCanvas/WellcomeScreen(Clone)/Body/Collect");
+    player->Wait(0.5);
+    ASSERT_TRUE(player->Tap(shop->backButton->GetGameObject()));
+    player->Wait(0.5);
+    ASSERT_TRUE(player->TapText("Yes"));
+    ASSERT_TRUE(
+        player->WaitUntil([&] { return !eng::FindObjectOfType<MyGameplayScreen>() && InHouse(); }, 5.0));
+    player->Wait(1.5);
+  }
+
+  // The chores button's cool-down after a return: shown at once, a tap inside it launches nothing but
+  // tells the time left, and the ring fills as it runs out.
+  void CoolDownShownAndKept(const std::string& name, int launches, bool shootHalf) {
+    ::GameData data;
+    player->Frames(3);
+    ChoresButton* button = Button();
+    EXPECT_FALSE(button->isReadyToPlay);
+    ASSERT_TRUE(button->progressObj && button->progressObj->ActiveInHierarchy());
+    ASSERT_TRUE(player->Tap(button->GetGameObject()));
+    player->Wait(0.5);
+    EXPECT_EQ(ChoresGameHandler::Live(), nullptr) << "a chore launched inside its cool-down";
+    EXPECT_EQ(data.totalChorseClickedCount(), launches + 1);
+    // The tap tells the player how long is left instead.
+    player->Shoot("chore-" + name + "-cooldown");
+    auto* cooling = eng::FindObjectOfType<CoolingDownPopup>();
+    ASSERT_TRUE(cooling && player->Shown(cooling->GetGameObject())) << "no cool-down popup";
+    ASSERT_TRUE(player->Tap(cooling->closeBtn->GetGameObject()));
+    player->Wait(0.8);
+
+    // The ring fills as the cool-down runs out.
+    player->AdvanceClock(90.0);
+    player->Wait(2.0);
+    const eng::Image* ring = button->progressImage.Get();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->GetType(), eng::ImageType::Filled);
+    EXPECT_NEAR(ring->GetFillAmount(), 0.5f, 0.1f);
+    if (shootHalf) player->Shoot("chore-cooldown-half");
+  }
+
   fs::path dataDir;
   std::unique_ptr<play::Player> player;
 };
@@ -636,31 +692,14 @@ TEST_F(ChoresPlay, EveryChorePlayedToItsRewardWithTheCoolDownKept) {
     ASSERT_TRUE(player->WaitUntil([&] { return InHouse(); }, 5.0));
     EXPECT_GT(data.CurrentUnits(), before);
 
-    // ---- back in the house: the cool-down shows at once and a tap inside it launches nothing
-    player->Frames(3);
-    ChoresButton* button = Button();
-    EXPECT_FALSE(button->isReadyToPlay);
-    ASSERT_TRUE(button->progressObj && button->progressObj->ActiveInHierarchy());
-    ASSERT_TRUE(player->Tap(button->GetGameObject()));
-    player->Wait(0.5);
-    EXPECT_EQ(ChoresGameHandler::Live(), nullptr) << "a chore launched inside its cool-down";
-    EXPECT_EQ(data.totalChorseClickedCount(), launches + 1);
-    // The tap tells the player how long is left instead.
-    player->Shoot("chore-" + name + "-cooldown");
-    auto* cooling = eng::FindObjectOfType<CoolingDownPopup>();
-    ASSERT_TRUE(cooling && player->Shown(cooling->GetGameObject())) << "no cool-down popup";
-    ASSERT_TRUE(player->Tap(cooling->closeBtn->GetGameObject()));
-    player->Wait(0.8);
-
-    // The ring fills as the cool-down runs out.
-    player->AdvanceClock(90.0);
-    player->Wait(2.0);
-    const eng::Image* ring = button->progressImage.Get();
-    ASSERT_NE(ring, nullptr);
-    EXPECT_EQ(ring->GetType(), eng::ImageType::Filled);
-    EXPECT_NEAR(ring->GetFillAmount(), 0.5f, 0.1f);
-    if (i == 0) player->Shoot("chore-cooldown-half");
-    player->AdvanceClock(95.0);
+    // ---- back in the house: the cool-down kept; once, the wood shop opened at once instead
+    if (i == 1) {
+      WoodShopRightAfterReturn();
+    } else {
+      CoolDownShownAndKept(name, launches, i == 0);
+      player->AdvanceClock(95.0);
+    }
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(player->WaitUntil([&] { return Button()->isReadyToPlay; }, 3.0));
   }
 }
