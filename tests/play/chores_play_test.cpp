@@ -17,6 +17,7 @@
 
 #include "chores/breakfast/breakfast_manager.h"
 #include "chores/breakfast/breakfast_system.h"
+#include "chores/bulb/bulb_motion_script.h"
 #include "chores/bulb/change_bulb_game.h"
 #include "chores/button/chores_button.h"
 #include "chores/carpet/carpet_system.h"
@@ -90,9 +91,19 @@ class ChoreHand {
     return {s.x * window.x / drawable.x, (drawable.y - s.y) * window.y / drawable.y};
   }
 
+  // The camera a chore's object is seen through: the last one drawn that sees its layer. It clears the
+  // whole screen, so what lies outside its view is off the screen, whatever the cameras under it show.
+  static eng::Camera* ChoreCamera(const eng::GameObject* o) {
+    const std::vector<eng::Camera*> cameras = eng::Camera::AllCameras();  // in drawing order
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+      if (o && (*it)->SeesLayer(o->GetLayer())) return *it;
+    return nullptr;
+  }
+
   // The chore's work is framed: the object the step asks for is drawn whole inside the window.
   bool Framed(eng::GameObject* target, const char* step) {
-    eng::Camera* cam = target ? p_.CameraDrawing(target) : nullptr;
+    eng::Camera* cam = ChoreCamera(target);
+    if (cam && p_.CameraDrawing(target) != cam) cam = nullptr;
     if (!cam) {
       ADD_FAILURE() << step << ": no camera shows " << (target ? target->GetName() : "nothing")
                     << " on screen";
@@ -114,10 +125,19 @@ class ChoreHand {
   // The window rectangle (min, max) of an object's drawn bounds through the camera that draws it,
   // cut to the window unless `cut` is false; empty when it is not drawn.
   std::optional<std::pair<glm::vec2, glm::vec2>> Box(eng::GameObject* o, bool cut = true) const {
-    eng::Camera* cam = p_.CameraDrawing(o);
-    auto* r = o ? o->GetComponent<eng::Renderer>() : nullptr;
-    if (!cam || !r) return std::nullopt;
-    const eng::Bounds b = r->GetBounds();
+    eng::Camera* cam = ChoreCamera(o);
+    if (!cam) return std::nullopt;
+    // Everything the object draws, its parts included.
+    std::optional<eng::Bounds> drawn;
+    for (eng::Renderer* r : o->GetComponentsInChildren<eng::Renderer>()) {
+      if (!r->IsEnabled()) continue;
+      if (drawn)
+        drawn->Encapsulate(r->GetBounds());
+      else
+        drawn = r->GetBounds();
+    }
+    if (!drawn) return std::nullopt;
+    const eng::Bounds b = *drawn;
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (int i = 0; i < 8; ++i) {
       const glm::vec3 c(i & 1 ? b.GetMax().x : b.GetMin().x, i & 2 ? b.GetMax().y : b.GetMin().y,
@@ -257,7 +277,7 @@ class ChoreHand {
         target.x = toMax ? b.GetMax().x - 0.05f : b.GetMin().x + 0.05f;
         for (int frame = 0; frame < 120 && !Done(); ++frame) {
           if (glm::distance(mover->GetTransform()->GetPosition(), target) < 0.03f) break;
-          eng::Camera* cam = p_.CameraDrawing(area);
+          eng::Camera* cam = ChoreCamera(area);
           if (!cam) break;
           Hold(Win(*cam, target));
         }
@@ -282,7 +302,9 @@ void PlayBulb(ChoreHand& hand, ChoreAbstractClass& chore) {
   // The old bulb turns out with strokes to the left, the new one in with strokes to the right.
   for (int component = 0; component < 2; ++component) {
     eng::GameObject* bulb = component == 0 ? g.g_OldBulb.Get() : g.g_NewBulb.Get();
-    hand.p_.WaitUntil([&] { return bulb->ActiveInHierarchy() && g.CurrentGameComponent == component; }, 5.0);
+    // Each bulb's step begins once it has slid into place.
+    hand.p_.WaitUntil(
+        [&] { return g.CurrentGameComponent == component && bulb->GetComponent<BulbMotionScript>(); }, 5.0);
     if (!hand.Framed(bulb, component == 0 ? "the old bulb" : "the new bulb")) return;
     for (int i = 0; i < 20 && g.CurrentGameComponent == component; ++i) {
       const float from = component == 0 ? size.x - 20.0f : 20.0f;
@@ -305,7 +327,7 @@ void PlayPairs(ChoreHand& hand, ChoreAbstractClass&) {
   auto dropInCircle = [&](SockController* item, SockController* mate) {
     if (!hand.PressOn(item->GetGameObject(), "an item of a pair", mate ? mate->GetGameObject() : nullptr))
       return false;
-    eng::Camera* cam = hand.p_.CameraDrawing(game->circle->GetGameObject());
+    eng::Camera* cam = ChoreHand::ChoreCamera(game->circle->GetGameObject());
     if (!cam) {
       ADD_FAILURE() << "the circle is not drawn";
       return false;
@@ -377,7 +399,7 @@ void PlaySandwich(ChoreHand& hand, ChoreAbstractClass& chore) {
     ASSERT_NE(part, nullptr);
     if (!hand.PressOn(part->GetGameObject(), "the next ingredient")) return;
     // Carried at its screen depth: over the stack at the height that has that depth.
-    eng::Camera* cam = hand.p_.CameraDrawing(g.downBread.Get());
+    eng::Camera* cam = ChoreHand::ChoreCamera(g.downBread.Get());
     ASSERT_NE(cam, nullptr);
     const glm::vec3 stack = g.downBread->GetTransform()->GetPosition();
     const float depth = cam->WorldToScreenPoint(part->GetTransform()->GetPosition()).z;
@@ -436,7 +458,7 @@ void PlaySofa(ChoreHand& hand, ChoreAbstractClass& chore) {
       hand.p_.Frames(1);
       continue;
     }
-    eng::Camera* cam = hand.p_.CameraDrawing(sofa);
+    eng::Camera* cam = ChoreHand::ChoreCamera(sofa);
     if (!cam) break;
     const glm::vec2 at = hand.Win(*cam, next->GetTransform()->GetPosition());
     hand.Down(at);
@@ -620,7 +642,7 @@ class ChoresPlay : public ::testing::Test {
     player->Frames(3);
     ChoresButton* button = Button();
     EXPECT_FALSE(button->isReadyToPlay);
-    ASSERT_TRUE(button->progressObj && button->progressObj->ActiveInHierarchy());
+    EXPECT_TRUE(button->progressObj && button->progressObj->ActiveInHierarchy());
     ASSERT_TRUE(player->Tap(button->GetGameObject()));
     player->Wait(0.5);
     EXPECT_EQ(ChoresGameHandler::Live(), nullptr) << "a chore launched inside its cool-down";
