@@ -338,6 +338,9 @@ void PlayPairs(ChoreHand& hand, ChoreAbstractClass&) {
   };
   for (int pair = 0; pair < 12 && !hand.Done(); ++pair) {
     // The guided pair first; then any pair still on the floor.
+    // The last match's confetti is over before the next pair is picked up.
+    EXPECT_EQ(game->confetii ? game->confetii->ParticleCount() : 0, 0)
+        << "confetti lingers into pair " << pair;
     // A player picks a pair whose items lie clear of the others where possible.
     const std::vector<SockController*> items =
         hand.host_.game->GetGameObject()->GetComponentsInChildren<SockController>();
