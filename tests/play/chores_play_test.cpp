@@ -127,25 +127,28 @@ class ChoreHand {
   std::optional<std::pair<glm::vec2, glm::vec2>> Box(eng::GameObject* o, bool cut = true) const {
     eng::Camera* cam = ChoreCamera(o);
     if (!cam) return std::nullopt;
-    // Everything the object draws, its parts included.
-    std::optional<eng::Bounds> drawn;
-    for (eng::Renderer* r : o->GetComponentsInChildren<eng::Renderer>()) {
-      if (!r->IsEnabled()) continue;
-      if (drawn)
-        drawn->Encapsulate(r->GetBounds());
-      else
-        drawn = r->GetBounds();
-    }
-    if (!drawn) return std::nullopt;
-    const eng::Bounds b = *drawn;
+    // Everything the object draws, its parts included: the meshes' vertices where it has meshes, else
+    // the corners of their bounds.
     glm::vec2 lo(1e9f), hi(-1e9f);
-    for (int i = 0; i < 8; ++i) {
-      const glm::vec3 c(i & 1 ? b.GetMax().x : b.GetMin().x, i & 2 ? b.GetMax().y : b.GetMin().y,
-                        i & 4 ? b.GetMax().z : b.GetMin().z);
-      const glm::vec2 w = Win(*cam, c);
+    auto add = [&](const glm::vec3& world) {
+      const glm::vec2 w = Win(*cam, world);
       lo = glm::min(lo, w);
       hi = glm::max(hi, w);
+    };
+    for (eng::Renderer* r : o->GetComponentsInChildren<eng::Renderer>()) {
+      if (!r->IsEnabled()) continue;
+      auto* mf = r->GetGameObject()->GetComponent<eng::MeshFilter>();
+      if (mf && mf->GetSharedMesh()) {
+        const glm::mat4 m = r->GetTransform()->GetLocalToWorldMatrix();
+        for (const glm::vec3& v : mf->GetSharedMesh()->GetVertices()) add(glm::vec3(m * glm::vec4(v, 1.0f)));
+        continue;
+      }
+      const eng::Bounds b = r->GetBounds();
+      for (int i = 0; i < 8; ++i)
+        add({i & 1 ? b.GetMax().x : b.GetMin().x, i & 2 ? b.GetMax().y : b.GetMin().y,
+             i & 4 ? b.GetMax().z : b.GetMin().z});
     }
+    if (lo.x > hi.x) return std::nullopt;
     if (!cut) return std::make_pair(lo, hi);
     const glm::vec2 size = WindowSize();
     lo = glm::clamp(lo, glm::vec2(1.0f), size - 2.0f);
@@ -245,6 +248,7 @@ class ChoreHand {
   // touch ray of the rubbing chores sits a little above the finger, so the rows reach a little below
   // the surface too.
   void Rub(eng::GameObject* surface, float rowGap = 14.0f) {
+    if (!Framed(surface, "the surface to rub")) return;
     const auto box = Box(surface);
     if (!box) {
       ADD_FAILURE() << surface->GetName() << " is not drawn";
@@ -264,7 +268,7 @@ class ChoreHand {
   // Leads `mover` (a brush or an iron that follows the finger) over the rows of `area`'s drawn bounds
   // in the mover's own plane, pressing on the mover first.
   void Lead(eng::GameObject* mover, eng::GameObject* area, int keptAxis, int rows, const char* step) {
-    if (!TouchOn(mover, step)) return;
+    if (!Framed(area, "the area to cover") || !TouchOn(mover, step)) return;
     auto* r = area->GetComponent<eng::Renderer>();
     const eng::Bounds b = r->GetBounds();
     const int across = keptAxis == 1 ? 2 : 1;  // the carpet is brushed in x and z, the cloth in x and y
