@@ -25,7 +25,8 @@ std::optional<double> ParseSeconds(const std::string& s) {
 }  // namespace
 
 const char* AppUsage() {
-  return "usage: dwelvora [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE] "
+  return "usage: dwelvora [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR] "
+         "[--screenshot FILE] "
          "[--gizmos]";
 }
 
@@ -72,6 +73,14 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
           problem("--data-dir needs a folder; ignored");
         } else {
           o.dataDir = *v;
+        }
+      }
+    } else if (a == "--assets-dir") {
+      if (auto v = value("--assets-dir")) {
+        if (v->empty()) {
+          problem("--assets-dir needs a folder; ignored");
+        } else {
+          o.assetsDir = *v;
         }
       }
     } else if (a == "--screenshot") {

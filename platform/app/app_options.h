@@ -4,6 +4,7 @@
 //   --frames N         stop after N frames
 //   --seconds S        stop after S simulated seconds (at the fixed step)
 //   --data-dir DIR     the writable data folder
+//   --assets-dir DIR   the read-only assets folder (else found: see Assets::Root)
 //   --screenshot FILE  after the last frame, write the picture (needs a windowed back end)
 //   --gizmos           draw the developer lines (bounding boxes, camera volumes) over the picture
 // A bad value or an unknown option is logged and ignored; the run goes on with the default.
@@ -18,6 +19,7 @@ struct AppOptions {
   std::optional<long long> frames;
   std::optional<double> seconds;
   std::string dataDir;
+  std::string assetsDir;
   std::string screenshot;
   bool gizmos = false;
   bool help = false;

@@ -367,6 +367,10 @@ void DesktopBackend::Present(Engine& engine) {
         Log::Info("Screenshot written to {0}", s.options.screenshotPath);
       if (s.options.quitAfterScreenshot) closeRequested_ = true;
     }
+    // Hands the frame's commands to the driver. A swap does that too on a window system, but not on
+    // an off-screen surface (a pbuffer), where a software driver would otherwise queue every frame's
+    // draws, and the memory they hold, without end.
+    glFlush();
     SDL_GL_SwapWindow(s.window);
   }
   s.texts->Trim(s.stats.framesPresented);
