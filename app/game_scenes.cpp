@@ -42,6 +42,7 @@ int RunGame(const eng::AppOptions& options) {
   GameProcess::Options process;
   process.dataDir = eng::Application::DataPath();
   process.headless = options.headless;
+  process.developer = options.developer;
   GameProcess::Begin(process);
   const int code = eng::RunApp(options, GameAppSetup());
   GameProcess::End();

@@ -6,6 +6,7 @@
 //   --data-dir DIR     the writable data folder
 //   --screenshot FILE  after the last frame, write the picture (needs a windowed back end)
 //   --gizmos           draw the developer lines (bounding boxes, camera volumes) over the picture
+//   --developer        developer mode: the developer menu and the inspector panel are offered
 // A bad value or an unknown option is logged and ignored; the run goes on with the default.
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct AppOptions {
   std::string dataDir;
   std::string screenshot;
   bool gizmos = false;
+  bool developer = false;
   bool help = false;
   std::vector<std::string> problems;  // what was ignored, one line each
 };
