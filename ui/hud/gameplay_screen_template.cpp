@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/util/event_pass.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 #include "ui/anim/add_effect.h"
+#include "ui/effects/attention_loops.h"
 #include "ui/hud/auto_text_update.h"
 #include "ui/hud/bottom_button_layout.h"
 #include "ui/hud/cooling_down_popup.h"
@@ -94,6 +96,8 @@ void BuildSidebar(eng::Transform* root, UIManager& ui, GameplayScreen& hud) {
   eng::RectTransform* side =
       Place("Sidebar", root, glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
             glm::vec2(20.0f, 260.0f), glm::vec2(170.0f, 900.0f));
+  // A drag that starts on one of its buttons steers the house camera like one on the open screen.
+  side->GetGameObject()->AddComponent<EventPass>();
   const glm::vec2 top(0.5f, 1.0f);
   eng::Button* autoCash = MakeButton("AutoCash", side->GetTransform(), top, glm::vec2(0.0f, -85.0f),
                                      glm::vec2(150.0f), "coin", "+1s", 36);
@@ -136,6 +140,7 @@ void BuildBottomBar(eng::Transform* root, GameplayScreen& hud) {
   eng::RectTransform* bar = Place("BottomBar", root, glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.0f),
                                   glm::vec2(0.5f, 0.0f), glm::vec2(0.0f), glm::vec2(0.0f, 230.0f));
   AddImage(bar, "bottom_bar", kPanel)->SetRaycastTarget(false);
+  bar->GetGameObject()->AddComponent<EventPass>();
   auto* layout = bar->GetGameObject()->AddComponent<BottomButtonLayout>();
   layout->interiorSprite = NamedSprite("house_interior");
   layout->exteriorSprite = NamedSprite("arrow_up_exterior");
@@ -278,6 +283,11 @@ eng::Template GameplayScreenTemplate::CoolingDownPopup() {
     eng::RectTransform* picture = Place("Image", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
                                         glm::vec2(0.0f, 130.0f), glm::vec2(260.0f));
     popup->image = AddImage(picture, "check_chores", kDark);
+    // The time still to wait glows red behind its count.
+    eng::RectTransform* glow = Place("TimerGlow", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
+                                     glm::vec2(0.0f, -70.0f), glm::vec2(640.0f, 110.0f));
+    AddImage(glow, "panel", glm::vec4(1.0f, 0.0f, 0.0f, 0.0f), 30.0f)->SetRaycastTarget(false);
+    glow->GetGameObject()->AddComponent<GlowEffect>();
     eng::RectTransform* timer = Place("Timer", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
                                       glm::vec2(0.0f, -70.0f), glm::vec2(600.0f, 90.0f));
     popup->timerText = AddLabel(timer, "0", 72, kDark);
