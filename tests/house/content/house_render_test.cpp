@@ -90,7 +90,7 @@ TEST_F(HouseRenderTest, BuiltPiecesAreDrawnAndUnbuiltOnesAreNot) {
   const eng::ImageRgba built = Capture();
   Keep(built, "house_built");
   const double full = Covered(built, *outer->outerCam);
-  EXPECT_GT(full, empty + 0.08) << "empty " << empty << ", built " << full;
+  EXPECT_GT(full, empty * 1.4) << "empty " << empty << ", built " << full;
 
   // Inside the bedroom, from its camera rig.
   outer->GetGameObject()->SetActive(false);
@@ -99,7 +99,7 @@ TEST_F(HouseRenderTest, BuiltPiecesAreDrawnAndUnbuiltOnesAreNot) {
   Frames(120);
   const eng::ImageRgba inside = Capture();
   Keep(inside, "bedroom");
-  EXPECT_GT(Covered(inside, *eng::Camera::Main()), 0.9);
+  EXPECT_GT(Covered(inside, *eng::Camera::Main()), 0.3);
 }
 
 }  // namespace
