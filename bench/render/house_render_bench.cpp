@@ -88,7 +88,8 @@ void Drawn(benchmark::State& state, View view) {
   const eng::DesktopRenderStats after = h.backend->Stats();
   const long long frames = after.framesDrawn - before.framesDrawn;
   state.counters["draw_calls_per_frame"] =
-      frames > 0 ? static_cast<double>(after.drawCalls - before.drawCalls) / static_cast<double>(frames) : 0.0;
+      frames > 0 ? static_cast<double>(after.drawCalls - before.drawCalls) / static_cast<double>(frames)
+                 : 0.0;
 }
 
 void NotDrawn(benchmark::State& state, View view) {

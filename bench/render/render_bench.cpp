@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   bench::PrintRatio(reporter, "BM_FrameDrawn", "BM_FrameNotDrawn", "meshes and canvas drawn / not drawn");
-  bench::PrintRatio(reporter, "BM_HouseWholeDrawn", "BM_HouseWholeNotDrawn", "whole-house view drawn / not drawn");
+  bench::PrintRatio(reporter, "BM_HouseWholeDrawn", "BM_HouseWholeNotDrawn",
+                    "whole-house view drawn / not drawn");
   bench::PrintRatio(reporter, "BM_HouseRoomCompleteDrawn", "BM_HouseRoomCompleteNotDrawn",
                     "complete room drawn / not drawn");
   benchmark::Shutdown();

@@ -95,8 +95,8 @@ Shape& Plant(Shape& s, const V& at, float size) {
 
 // A book row standing on a surface at height `y`, from `x0` to `x1` at depth `z`.
 Shape& Books(Shape& s, float x0, float x1, float y, float z, int seed) {
-  const glm::vec4 colors[] = {Rgb(170, 50, 50), Rgb(50, 90, 160), Rgb(60, 130, 70), Rgb(200, 170, 60),
-                              Rgb(120, 70, 140), Rgb(230, 230, 220)};
+  const glm::vec4 colors[] = {Rgb(170, 50, 50),  Rgb(50, 90, 160),  Rgb(60, 130, 70),
+                              Rgb(200, 170, 60), Rgb(120, 70, 140), Rgb(230, 230, 220)};
   float x = x0;
   for (int k = 0; x < x1 - 0.06f; ++k) {
     const float w = 0.05f + 0.02f * static_cast<float>((k + seed) % 3);
@@ -111,8 +111,8 @@ Shape& Books(Shape& s, float x0, float x1, float y, float z, int seed) {
 
 namespace HouseWalls {
 
-void Add(Shape& s, Side side, const std::vector<Opening>& openings, float plane, float thickness, float bottom,
-         float height, float halfLength, float grow, const glm::vec4& color) {
+void Add(Shape& s, Side side, const std::vector<Opening>& openings, float plane, float thickness,
+         float bottom, float height, float halfLength, float grow, const glm::vec4& color) {
   std::vector<Opening> holes;
   for (Opening o : openings) {
     if (o.side != side) continue;
@@ -129,8 +129,8 @@ void Add(Shape& s, Side side, const std::vector<Opening>& openings, float plane,
     y0 = std::max(y0, bottom);
     y1 = std::min(y1, height);
     if (b - a < 1e-3f || y1 - y0 < 1e-3f) return;
-    s.Box(SizeOnWall(side, b - a, y1 - y0, thickness), OnWall(side, plane, (a + b) * 0.5f, (y0 + y1) * 0.5f, 0.0f),
-          color);
+    s.Box(SizeOnWall(side, b - a, y1 - y0, thickness),
+          OnWall(side, plane, (a + b) * 0.5f, (y0 + y1) * 0.5f, 0.0f), color);
   };
   float at = -halfLength;
   for (const Opening& o : holes) {
@@ -156,8 +156,8 @@ void Fittings(Shape& s, const Opening& o, float plane, float depth) {
   s.Box(SizeOnWall(side, w, bar * 0.6f, 0.04f), OnWall(side, plane, mid, o.bottom + h * 0.55f, 0.0f), kFrame);
   s.Box(SizeOnWall(side, w - bar, h - bar, 0.02f), OnWall(side, plane, mid, o.bottom + h / 2, 0.0f), kGlass);
   // The sill, standing out into the room.
-  s.Box(SizeOnWall(side, w + 0.12f, 0.04f, 0.12f), OnWall(side, plane, mid, o.bottom - 0.02f, depth * 0.5f + 0.04f),
-        kFrame);
+  s.Box(SizeOnWall(side, w + 0.12f, 0.04f, 0.12f),
+        OnWall(side, plane, mid, o.bottom - 0.02f, depth * 0.5f + 0.04f), kFrame);
 }
 
 }  // namespace HouseWalls
@@ -195,8 +195,8 @@ std::vector<PieceModel> Walls(const RoomStyle& st) {
     std::vector<Opening> doors;
     for (const Opening& o : openings)
       if (o.side == side && o.door) doors.push_back(o);
-    Add(s, side, doors, plane - (side == Side::Left ? -1.0f : 1.0f) * (WT / 2 + 0.01f), 0.02f, 0.0f, F + 0.1f, I,
-        0.0f, st.skirting);
+    Add(s, side, doors, plane - (side == Side::Left ? -1.0f : 1.0f) * (WT / 2 + 0.01f), 0.02f, 0.0f, F + 0.1f,
+        I, 0.0f, st.skirting);
     for (const Opening& o : openings) {
       if (o.side != side) continue;
       Fittings(s, o, plane, WT);
@@ -230,11 +230,12 @@ std::vector<PieceModel> Floor(const RoomStyle& st) {
       const float w = I / 6.0f;
       for (int k = 0; k < 6; ++k) {
         // Staggered plank ends.
-        const float split = -I + (0.6f + 0.45f * static_cast<float>((k * 5 + half * 3) % 6)) ;
+        const float split = -I + (0.6f + 0.45f * static_cast<float>((k * 5 + half * 3) % 6));
         const glm::vec4 c = (k + half) % 2 ? st.floorB : st.floorA;
         const float x = x0 + w * (static_cast<float>(k) + 0.5f);
         s.Box({w - 0.012f, 0.05f, split + I - 0.008f}, {x, 0.065f, (-I + split) / 2}, c);
-        s.Box({w - 0.012f, 0.05f, I - split - 0.008f}, {x, 0.065f, (split + I) / 2}, glm::mix(c, kWhite, 0.06f));
+        s.Box({w - 0.012f, 0.05f, I - split - 0.008f}, {x, 0.065f, (split + I) / 2},
+              glm::mix(c, kWhite, 0.06f));
       }
     } else {
       const float w = I / 4.0f, d = 2 * I / 8.0f;
@@ -286,7 +287,8 @@ std::vector<PieceModel> Bed(const RoomStyle& st) {
   const float x = 0.2f, z0 = -0.25f, z1 = 1.8f, w = 1.5f, zc = (z0 + z1) / 2, len = z1 - z0;
   Shape frame, head;
   for (float sx : {-w / 2 + 0.06f, w / 2 - 0.06f})
-    for (float sz : {z0 + 0.06f, z1 - 0.06f}) frame.Box({0.08f, 0.14f, 0.08f}, {x + sx, F + 0.07f, sz}, st.wood);
+    for (float sz : {z0 + 0.06f, z1 - 0.06f})
+      frame.Box({0.08f, 0.14f, 0.08f}, {x + sx, F + 0.07f, sz}, st.wood);
   frame.Box({w, 0.18f, len}, {x, F + 0.23f, zc}, st.wood)
       .Box({w - 0.08f, 0.2f, len - 0.1f}, {x, F + 0.42f, zc + 0.02f}, kWhite)
       .Box({w - 0.02f, 0.07f, len * 0.62f}, {x, F + 0.55f, z0 + len * 0.31f + 0.03f}, st.fabric)
@@ -438,7 +440,8 @@ std::vector<PieceModel> BookShelves(const RoomStyle& st) {
   Shape frame, books;
   for (float x : {-1.62f, -0.81f, 0.0f}) frame.Box({0.04f, 1.8f, 0.35f}, {x, F + 0.9f, 1.68f}, st.wood);
   frame.Box({1.66f, 1.8f, 0.02f}, {-0.81f, F + 0.9f, 1.86f}, glm::mix(st.wood, kDark, 0.3f));
-  for (int k = 0; k < 5; ++k) frame.Box({1.66f, 0.03f, 0.35f}, {-0.81f, F + 0.02f + 0.44f * k, 1.68f}, st.wood);
+  for (int k = 0; k < 5; ++k)
+    frame.Box({1.66f, 0.03f, 0.35f}, {-0.81f, F + 0.02f + 0.44f * k, 1.68f}, st.wood);
   for (int shelf = 0; shelf < 4; ++shelf) {
     const float y = F + 0.035f + 0.44f * static_cast<float>(shelf);
     Books(books, -1.6f, -0.83f - 0.2f * static_cast<float>(shelf % 2), y, 1.7f, shelf);
@@ -627,8 +630,8 @@ std::vector<PieceModel> DiningAccessories(const RoomStyle& st) {
 // them, in home space (z along the wall).
 std::vector<Opening> OuterWindows(Side side) {
   std::vector<Opening> windows;
-  for (RoomID room : {RoomID::BedRoom, RoomID::BathRoom, RoomID::StudyRoom, RoomID::LivingRoom, RoomID::Kitchen,
-                      RoomID::DiningRoom}) {
+  for (RoomID room : {RoomID::BedRoom, RoomID::BathRoom, RoomID::StudyRoom, RoomID::LivingRoom,
+                      RoomID::Kitchen, RoomID::DiningRoom}) {
     const V c = *HouseLayout::RoomCentre(room);
     const bool turned = HouseLayout::RoomYaw(room) != 0.0f;
     for (Opening o : HouseLayout::OpeningsOf(room)) {
@@ -657,22 +660,26 @@ std::vector<PieceModel> Facade(const RoomStyle& st) {
   const float fh = 0.6f;
   back.Box({len, fh, t}, {cx, fh / 2, z1 - t / 2}, st.wall)
       .Box({len + 0.06f, 0.08f, t + 0.08f}, {cx, fh + 0.04f, z1 - t / 2}, cap);
-  left.Add(*[&] {
-    Shape s;
-    Add(s, Side::Left, OuterWindows(Side::Left), 0.0f, t, 0.0f, h, depth / 2, 0.02f, st.wall);
-    for (const Opening& o : OuterWindows(Side::Left)) Fittings(s, o, 0.0f, t);
-    s.Box({t + 0.12f, 0.12f, depth + 0.1f}, {0.0f, h + 0.06f, 0.0f}, cap)
-        .Box({t + 0.04f, 0.3f, depth + 0.04f}, {0.0f, 0.15f, 0.0f}, plinth);
-    return s.Build("l");
-  }(), {x0 + t / 2, 0.0f, 0.0f});
-  right.Add(*[&] {
-    Shape s;
-    Add(s, Side::Right, OuterWindows(Side::Right), 0.0f, t, 0.0f, h, depth / 2, 0.02f, st.wall);
-    for (const Opening& o : OuterWindows(Side::Right)) Fittings(s, o, 0.0f, t);
-    s.Box({t + 0.12f, 0.12f, depth + 0.1f}, {0.0f, h + 0.06f, 0.0f}, cap)
-        .Box({t + 0.04f, 0.3f, depth + 0.04f}, {0.0f, 0.15f, 0.0f}, plinth);
-    return s.Build("r");
-  }(), {x1 - t / 2, 0.0f, 0.0f});
+  left.Add(
+      *[&] {
+        Shape s;
+        Add(s, Side::Left, OuterWindows(Side::Left), 0.0f, t, 0.0f, h, depth / 2, 0.02f, st.wall);
+        for (const Opening& o : OuterWindows(Side::Left)) Fittings(s, o, 0.0f, t);
+        s.Box({t + 0.12f, 0.12f, depth + 0.1f}, {0.0f, h + 0.06f, 0.0f}, cap)
+            .Box({t + 0.04f, 0.3f, depth + 0.04f}, {0.0f, 0.15f, 0.0f}, plinth);
+        return s.Build("l");
+      }(),
+      {x0 + t / 2, 0.0f, 0.0f});
+  right.Add(
+      *[&] {
+        Shape s;
+        Add(s, Side::Right, OuterWindows(Side::Right), 0.0f, t, 0.0f, h, depth / 2, 0.02f, st.wall);
+        for (const Opening& o : OuterWindows(Side::Right)) Fittings(s, o, 0.0f, t);
+        s.Box({t + 0.12f, 0.12f, depth + 0.1f}, {0.0f, h + 0.06f, 0.0f}, cap)
+            .Box({t + 0.04f, 0.3f, depth + 0.04f}, {0.0f, 0.15f, 0.0f}, plinth);
+        return s.Build("r");
+      }(),
+      {x1 - t / 2, 0.0f, 0.0f});
   const float door0 = -3.55f, door1 = -2.45f;
   front.Box({door0 - x0, fh, t}, {(x0 + door0) / 2, fh / 2, z0 + t / 2}, st.wall)
       .Box({x1 - door1, fh, t}, {(door1 + x1) / 2, fh / 2, z0 + t / 2}, st.wall)
@@ -784,7 +791,8 @@ std::vector<PieceModel> Garden(const RoomStyle&) {
     lawn.Box({2.2f, 0.1f, 0.8f}, {x, 0.05f, 5.2f}, Rgb(110, 80, 55));
     for (int k = 0; k < 9; ++k) {
       const float fx = x - 0.9f + 0.225f * static_cast<float>(k), fz = 5.2f + (k % 2 ? 0.2f : -0.2f);
-      lawn.Cylinder(0.01f, 0.2f, {fx, 0.2f, fz}, kLeaf, {}, 4).Sphere(0.07f, {fx, 0.32f, fz}, petals[n++ % 4]);
+      lawn.Cylinder(0.01f, 0.2f, {fx, 0.2f, fz}, kLeaf, {}, 4)
+          .Sphere(0.07f, {fx, 0.32f, fz}, petals[n++ % 4]);
     }
   }
   hedge.Box({12.5f, 0.6f, 0.5f}, {-3.0f, 0.3f, 7.3f}, Rgb(50, 110, 50))

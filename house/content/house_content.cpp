@@ -176,7 +176,8 @@ Shape ShellOf(RoomID room) {
   using HouseLayout::Side;
   const glm::vec4 slab = Rgb(196, 188, 176), brick = Rgb(182, 126, 100), brickTop = Rgb(150, 100, 80);
   const std::vector<HouseLayout::Opening> openings = HouseLayout::OpeningsOf(room);
-  const float h = kRoomHalf, t = 0.08f, top = kWallHeight - 0.04f, plane = h - HouseLayout::kWallThickness / 2;
+  const float h = kRoomHalf, t = 0.08f, top = kWallHeight - 0.04f,
+              plane = h - HouseLayout::kWallThickness / 2;
   Shape shell;
   shell.Box({2 * h, 0.04f, 2 * h}, {0, 0.02f, 0}, slab);
   HouseWalls::Add(shell, Side::Back, openings, plane, t, 0.0f, top, h - 0.02f, 0.02f, brick);

@@ -4,12 +4,13 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <map>
 #include <optional>
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "house/cameras/home_view_camera_rotation.h"
 #include "house/cameras/inner_view_direction.h"
 #include "house/cameras/scroll_camera.h"
 #include "house/content/house_content.h"
@@ -159,7 +160,8 @@ class RoomFramingTest : public HouseContentTest {
       if (tall && inX && p.z > in - pad && inZ) return ToName(room->roomID) + " back wall";
       if (low && inX && p.z < -in + pad && inZ) return ToName(room->roomID) + " front wall";
     }
-    for (eng::MeshRenderer* r : View(ElementID::Exterior_Wall)->GetComponentsInChildren<eng::MeshRenderer>()) {
+    for (eng::MeshRenderer* r :
+         View(ElementID::Exterior_Wall)->GetComponentsInChildren<eng::MeshRenderer>()) {
       eng::Bounds b = r->GetBounds();
       b.Expand(2 * pad);
       if (b.Contains(world)) return std::string("facade ") + r->GetName();
@@ -167,20 +169,28 @@ class RoomFramingTest : public HouseContentTest {
     return {};
   }
 
-  // The first corner of the box (or its centre) that the camera does not show above the list.
-  static std::string OffScreen(const eng::Camera& camera, const eng::Bounds& box) {
+  // The first corner of the box (or its centre) that the camera does not show above the list (and below
+  // the bar over the top of the screen, when `top` is lowered to it).
+  static std::string OffScreen(const eng::Camera& camera, const eng::Bounds& box, float top = 1.01f) {
     const glm::vec3 lo = box.GetMin(), hi = box.GetMax();
     std::vector<glm::vec3> points{box.center};
     for (int k = 0; k < 8; ++k)
       points.push_back({k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z});
     for (const glm::vec3& p : points) {
       const glm::vec3 v = camera.WorldToViewportPoint(p);
-      if (v.z < camera.nearClipPlane || v.x < -0.01f || v.x > 1.01f || v.y < kListTop - 0.01f || v.y > 1.01f)
+      if (v.z < camera.nearClipPlane || v.x < -0.01f || v.x > 1.01f || v.y < kListTop - 0.01f || v.y > top)
         return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
     }
     return {};
   }
 };
+
+TEST_F(RoomFramingTest, WholeHouseViewShowsTheHouseBetweenTheBarAndTheList) {
+  HomeViewCameraRotation* outer = HouseContent::BuildOuterCamera(nullptr);
+  harness.RunFrames(60);
+  const eng::Bounds house({-3.0f, 1.1f, 0.0f}, {12.4f, 2.2f, 8.4f});
+  EXPECT_EQ(OffScreen(*outer->outerCam, house, 0.91f), "");
+}
 
 TEST_F(RoomFramingTest, RoomCamerasAndPurchaseFlightsShowTheirTargetFromOutsideTheWalls) {
   MapAll();
@@ -205,8 +215,8 @@ TEST_F(RoomFramingTest, RoomCamerasAndPurchaseFlightsShowTheirTargetFromOutsideT
         SCOPED_TRACE(ToName(e.elementID) + "/" + part->GetName() + " at " + std::to_string(ratio));
         e.SetCurrentElementsMade(static_cast<int>(std::lround(ratio * static_cast<float>(e.MaxLimit))));
         views.ForceUpdateView();
-        ASSERT_TRUE(rig->StartFlight(*element, static_cast<float>(e.CurrentElementsMade()) /
-                                                   static_cast<float>(e.MaxLimit)));
+        ASSERT_TRUE(rig->StartFlight(
+            *element, static_cast<float>(e.CurrentElementsMade()) / static_cast<float>(e.MaxLimit)));
         harness.RunFrames(360);
         const eng::Bounds piece = part->GetComponent<eng::MeshRenderer>()->GetBounds();
         EXPECT_EQ(OffScreen(camera, piece), "");
