@@ -378,6 +378,15 @@ ImageRgba DesktopBackend::CaptureFrame(Engine& engine) {
   return ReadFrame(s.Drawable());
 }
 
+ImageRgba DesktopBackend::CaptureFrame(Engine& engine, bool drawTexts) {
+  impl_->ui->SetTextsDrawn(drawTexts);
+  ImageRgba frame = CaptureFrame(engine);
+  impl_->ui->SetTextsDrawn(true);
+  return frame;
+}
+
+TextCache& DesktopBackend::UiTextCache() { return *impl_->texts; }
+
 bool DesktopBackend::SaveScreenshot(Engine& engine, const std::string& path) {
   return WritePng(path, CaptureFrame(engine));
 }

@@ -31,6 +31,7 @@
 namespace eng {
 
 class IAdsKit;
+class TextCache;
 
 struct DesktopOptions {
   std::string title = "Dwelvora";
@@ -101,6 +102,10 @@ class DesktopBackend final : public Backend {
   // Draws the engine's current state now and reads it back (rows from the top), without
   // presenting it.
   ImageRgba CaptureFrame(Engine& engine);
+  // The same with the UI texts left out or drawn (a picture of what lies behind them).
+  ImageRgba CaptureFrame(Engine& engine, bool drawTexts);
+  // The measured text layouts the UI is drawn with.
+  TextCache& UiTextCache();
   // Writes CaptureFrame as PNG; false (logged) on failure. Without an engine: the attached one.
   bool SaveScreenshot(Engine& engine, const std::string& path);
   bool SaveScreenshot(const std::string& path);
