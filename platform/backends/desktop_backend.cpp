@@ -258,6 +258,8 @@ void DesktopBackend::Attach(Engine& engine) {
 }
 
 glm::ivec2 DesktopBackend::ScreenSize() const { return impl_->Drawable(); }
+std::uint32_t DesktopBackend::WindowId() const { return SDL_GetWindowID(impl_->window); }
+glm::ivec2 DesktopBackend::WindowSize() const { return impl_->WindowSize(); }
 
 double DesktopBackend::NextFrameDelta() {
   const Impl& s = *impl_;
@@ -375,6 +377,15 @@ ImageRgba DesktopBackend::CaptureFrame(Engine& engine) {
   RenderFrame(engine);
   return ReadFrame(s.Drawable());
 }
+
+ImageRgba DesktopBackend::CaptureFrame(Engine& engine, bool drawTexts) {
+  impl_->ui->SetTextsDrawn(drawTexts);
+  ImageRgba frame = CaptureFrame(engine);
+  impl_->ui->SetTextsDrawn(true);
+  return frame;
+}
+
+TextCache& DesktopBackend::UiTextCache() { return *impl_->texts; }
 
 bool DesktopBackend::SaveScreenshot(Engine& engine, const std::string& path) {
   return WritePng(path, CaptureFrame(engine));
