@@ -201,13 +201,13 @@ std::vector<PieceModel> Walls(const RoomStyle& st) {
       if (o.side != side) continue;
       Fittings(s, o, plane, WT);
       if (o.door && side == Side::Right) {
-        // The door leaf, hung at the front jamb and standing open into the room.
-        const float open = glm::radians(70.0f), width = o.to - o.from - 0.1f, height = o.top - 0.06f;
-        const V hinge(plane - WT / 2, 0.0f, o.from + 0.05f);
-        const V along(-std::sin(open), 0.0f, std::cos(open));
+        // The door leaf, hung at the back jamb and standing open into the room, towards the front.
+        const float width = o.to - o.from - 0.1f, height = o.top - 0.06f;
+        const V hinge(plane - WT / 2, 0.0f, o.to - 0.05f);
+        const V along(-std::sin(glm::radians(70.0f)), 0.0f, -std::cos(glm::radians(70.0f)));
         s.Box({0.04f, height, width}, hinge + along * (width / 2) + V(0, height / 2 + 0.01f, 0), kDoor,
-              {0.0f, -70.0f, 0.0f});
-        s.Sphere(0.035f, hinge + along * (width - 0.08f) + V(0.05f, 0.95f, 0.0f), Rgb(220, 190, 90));
+              {0.0f, -110.0f, 0.0f});
+        s.Sphere(0.035f, hinge + along * (width - 0.08f) + V(0.0f, 0.95f, 0.0f), Rgb(220, 190, 90));
       }
     }
     const char* names[] = {"BackWall", "FrontWall", "LeftWall", "RightWall"};
@@ -520,7 +520,7 @@ std::vector<PieceModel> LivingAccessories(const RoomStyle& st) {
       .Cylinder(0.02f, 1.4f, {1.4f, F + 0.7f, 1.5f}, kDark, {}, 8)
       .Revolved({{0.22f, 0.0f}, {0.14f, 0.3f}}, {1.4f, F + 1.35f, 1.5f}, Rgb(250, 236, 200))
       .Revolved({{0.04f, 0.0f}, {0.08f, 0.1f}, {0.03f, 0.22f}}, {-0.2f, F + 0.425f, 0.1f}, Rgb(60, 120, 170));
-  Plant(decor, {-1.5f, F, -1.4f}, 1.3f);
+  Plant(decor, {-1.5f, F, 1.55f}, 1.2f);
   return {Piece("Rug", rug, Axis::X, -1.0f), Piece("Decor", decor)};
 }
 
@@ -626,8 +626,8 @@ std::vector<PieceModel> DiningAccessories(const RoomStyle& st) {
 
 // ---------------------------------------------------------------- exterior (home space)
 
-// The windows of the house's outer side walls (Left: x = -9, Right: x = +3): those of the rooms behind
-// them, in home space (z along the wall).
+// The windows of the house's outer side walls (Left: x = -9, Right: x = +3), and its front door: those of
+// the rooms behind them, in home space (z along the wall).
 std::vector<Opening> OuterWindows(Side side) {
   std::vector<Opening> windows;
   for (RoomID room : {RoomID::BedRoom, RoomID::BathRoom, RoomID::StudyRoom, RoomID::LivingRoom,
@@ -635,7 +635,8 @@ std::vector<Opening> OuterWindows(Side side) {
     const V c = *HouseLayout::RoomCentre(room);
     const bool turned = HouseLayout::RoomYaw(room) != 0.0f;
     for (Opening o : HouseLayout::OpeningsOf(room)) {
-      if (o.door || o.side == Side::Back || o.side == Side::Front) continue;
+      if (o.side == Side::Back || o.side == Side::Front) continue;
+      if (o.door && room != HouseLayout::kEntranceRoom) continue;
       const Side world = (o.side == Side::Left) != turned ? Side::Left : Side::Right;
       if (world != side) continue;
       const float from = turned ? c.z - o.to : c.z + o.from, to = turned ? c.z - o.from : c.z + o.to;
@@ -649,9 +650,9 @@ std::vector<Opening> OuterWindows(Side side) {
 }
 
 std::vector<PieceModel> Facade(const RoomStyle& st) {
-  // The house's outer walls: rendered stone, the sides with the rooms' windows, a cornice, corner pilasters
-  // and a plinth; the front and the back stay low (the cameras look in over them), the front opens for
-  // the porch.
+  // The house's outer walls: rendered stone, the sides with the rooms' windows and the front door, a
+  // cornice, corner pilasters and a plinth; the front and the back stay low (the cameras look in over
+  // them).
   const glm::vec4 cap = glm::mix(st.wall, kDark, 0.25f), plinth = glm::mix(st.wall, kDark, 0.4f);
   const float h = 2.2f, t = 0.2f, x0 = -9.2f, x1 = 3.2f, z1 = 4.2f, z0 = -4.2f;
   const float cx = (x0 + x1) / 2, len = x1 - x0, depth = z1 - z0;
@@ -680,11 +681,8 @@ std::vector<PieceModel> Facade(const RoomStyle& st) {
         return s.Build("r");
       }(),
       {x1 - t / 2, 0.0f, 0.0f});
-  const float door0 = -3.55f, door1 = -2.45f;
-  front.Box({door0 - x0, fh, t}, {(x0 + door0) / 2, fh / 2, z0 + t / 2}, st.wall)
-      .Box({x1 - door1, fh, t}, {(door1 + x1) / 2, fh / 2, z0 + t / 2}, st.wall)
-      .Box({door0 - x0 + 0.06f, 0.08f, t + 0.08f}, {(x0 + door0) / 2, fh + 0.04f, z0 + t / 2}, cap)
-      .Box({x1 - door1 + 0.06f, 0.08f, t + 0.08f}, {(door1 + x1) / 2, fh + 0.04f, z0 + t / 2}, cap);
+  front.Box({len, fh, t}, {cx, fh / 2, z0 + t / 2}, st.wall)
+      .Box({len + 0.06f, 0.08f, t + 0.08f}, {cx, fh + 0.04f, z0 + t / 2}, cap);
   for (float x : {x0 + 0.15f, x1 - 0.15f}) {
     back.Box({0.42f, h + 0.25f, 0.42f}, {x, (h + 0.25f) / 2, z1 - 0.15f}, cap);
     front.Box({0.42f, h + 0.25f, 0.42f}, {x, (h + 0.25f) / 2, z0 + 0.15f}, cap);
@@ -694,30 +692,35 @@ std::vector<PieceModel> Facade(const RoomStyle& st) {
 }
 
 std::vector<PieceModel> Porch(const RoomStyle& st) {
-  // Before the gap in the front wall: the front door in its frame, the porch floor with its steps and a
-  // path, two columns and a roof.
-  const float x = -3.0f, z = -4.2f;
+  // At the front door in the house's left wall (beside the rooms' cameras, which look in from the front and
+  // the back): the door in its frame, the porch floor with its steps and a path, two columns and a roof.
+  Opening door;
+  for (const Opening& o : OuterWindows(Side::Left))
+    if (o.door) door = o;
+  const float x = -9.1f, z = (door.from + door.to) / 2, w = door.to - door.from, base = 0.16f;
   Shape floor, roof;
-  floor.Box({2.6f, 0.16f, 1.6f}, {x, 0.08f, z - 0.8f}, st.floorA)
-      .Box({2.0f, 0.08f, 0.35f}, {x, 0.04f, z - 1.78f}, st.floorB);
-  for (int k = 0; k < 4; ++k)
-    floor.Box({0.9f, 0.03f, 0.6f}, {x + (k % 2 ? 0.12f : -0.12f), 0.015f, z - 2.4f - 0.75f * k}, st.floorB);
-  // The door, closed, in a frame with a step and a lamp.
-  floor.Box({0.1f, 2.1f, 0.16f}, {x - 0.55f, 1.05f + 0.16f, z}, kFrame)
-      .Box({0.1f, 2.1f, 0.16f}, {x + 0.55f, 1.05f + 0.16f, z}, kFrame)
-      .Box({1.2f, 0.12f, 0.16f}, {x, 2.2f + 0.16f, z}, kFrame)
-      .Box({1.0f, 2.04f, 0.06f}, {x, 1.02f + 0.16f, z}, Rgb(120, 60, 45))
-      .Box({0.8f, 0.7f, 0.02f}, {x, 1.55f, z - 0.035f}, Rgb(140, 74, 56))
-      .Box({0.8f, 0.7f, 0.02f}, {x, 0.7f, z - 0.035f}, Rgb(140, 74, 56))
-      .Sphere(0.045f, {x + 0.36f, 1.2f, z - 0.06f}, Rgb(220, 190, 90))
-      .Box({0.12f, 0.2f, 0.1f}, {x + 0.8f, 1.9f, z - 0.1f}, Rgb(250, 230, 160));
-  for (float px : {x - 1.15f, x + 1.15f}) {
-    roof.Cylinder(0.08f, 2.25f, {px, 0.16f + 1.125f, z - 1.45f}, kWhite, {}, 12)
-        .Box({0.24f, 0.1f, 0.24f}, {px, 0.21f, z - 1.45f}, kWhite);
+  floor.Box({1.7f, base, 2.0f}, {x - 0.85f, base / 2, z}, st.floorA)
+      .Box({0.35f, base / 2, 1.6f}, {x - 1.87f, base / 4, z}, st.floorB);
+  for (int k = 0; k < 3; ++k)
+    floor.Box({0.6f, 0.03f, 0.8f}, {x - 2.5f - 0.75f * k, 0.015f, z + (k % 2 ? 0.12f : -0.12f)}, st.floorB);
+  // The door, closed, in its frame, with a lamp beside it.
+  floor
+      .Box({0.16f, door.top - base + 0.1f, 0.1f}, {x, (door.top + base + 0.1f) / 2, door.from - 0.05f},
+           kFrame)
+      .Box({0.16f, door.top - base + 0.1f, 0.1f}, {x, (door.top + base + 0.1f) / 2, door.to + 0.05f}, kFrame)
+      .Box({0.16f, 0.1f, w + 0.2f}, {x, door.top + 0.1f, z}, kFrame)
+      .Box({0.06f, door.top - base, w - 0.04f}, {x, (door.top + base) / 2, z}, Rgb(120, 60, 45))
+      .Box({0.02f, 0.6f, w - 0.2f}, {x - 0.035f, base + 1.15f, z}, Rgb(140, 74, 56))
+      .Box({0.02f, 0.6f, w - 0.2f}, {x - 0.035f, base + 0.4f, z}, Rgb(140, 74, 56))
+      .Sphere(0.04f, {x - 0.07f, base + 0.95f, door.to - 0.12f}, Rgb(220, 190, 90))
+      .Box({0.1f, 0.2f, 0.12f}, {x - 0.12f, 1.9f, door.to + 0.3f}, Rgb(250, 230, 160));
+  for (float pz : {z - 0.85f, z + 0.85f}) {
+    roof.Cylinder(0.07f, 2.1f, {x - 1.55f, base + 1.05f, pz}, kWhite, {}, 12)
+        .Box({0.2f, 0.1f, 0.2f}, {x - 1.55f, base + 0.05f, pz}, kWhite);
   }
-  roof.Box({2.9f, 0.1f, 1.9f}, {x, 2.48f, z - 0.8f}, Rgb(150, 70, 55), {-8.0f, 0.0f, 0.0f})
-      .Box({2.95f, 0.06f, 0.1f}, {x, 2.38f, z - 1.72f}, kWhite);
-  return {Piece("PorchFloor", floor, Axis::Z, 1.0f), Piece("PorchRoof", roof)};
+  roof.Box({1.9f, 0.1f, 2.3f}, {x - 0.85f, 2.42f, z}, Rgb(150, 70, 55), {0.0f, 0.0f, 10.0f})
+      .Box({0.1f, 0.06f, 2.3f}, {x - 1.7f, 2.27f, z}, kWhite);
+  return {Piece("PorchFloor", floor, Axis::X, 1.0f), Piece("PorchRoof", roof)};
 }
 
 std::vector<PieceModel> Pool(const RoomStyle& st) {
@@ -749,16 +752,17 @@ std::vector<PieceModel> Gym(const RoomStyle&) {
 }
 
 std::vector<PieceModel> Garage(const RoomStyle& st) {
+  // Beside the house, back from the porch.
   Shape building, door;
   const glm::vec4 walls = Rgb(212, 202, 190), roofColor = Rgb(120, 70, 60);
-  building.Box({3.4f, 2.4f, 0.15f}, {-11.3f, 1.2f, 1.0f}, walls)
-      .Box({0.15f, 2.4f, 4.0f}, {-12.925f, 1.2f, -1.0f}, walls)
-      .Box({0.15f, 2.4f, 4.0f}, {-9.675f, 1.2f, -1.0f}, walls)
-      .Box({3.4f, 0.4f, 0.15f}, {-11.3f, 2.2f, -2.925f}, walls)
-      .Box({3.7f, 0.15f, 4.3f}, {-11.3f, 2.475f, -1.0f}, roofColor)
-      .Box({3.2f, 0.02f, 3.8f}, {-11.3f, 0.01f, -1.0f}, st.floorB);
-  door.Box({3.0f, 2.0f, 0.06f}, {-11.3f, 1.0f, -2.95f}, Rgb(182, 184, 192));
-  for (int k = 1; k < 5; ++k) door.Box({2.96f, 0.02f, 0.02f}, {-11.3f, 0.4f * k, -2.99f}, Rgb(120, 122, 130));
+  building.Box({3.4f, 2.4f, 0.15f}, {-11.3f, 1.2f, 2.5f}, walls)
+      .Box({0.15f, 2.4f, 4.0f}, {-12.925f, 1.2f, 0.5f}, walls)
+      .Box({0.15f, 2.4f, 4.0f}, {-9.675f, 1.2f, 0.5f}, walls)
+      .Box({3.4f, 0.4f, 0.15f}, {-11.3f, 2.2f, -1.425f}, walls)
+      .Box({3.7f, 0.15f, 4.3f}, {-11.3f, 2.475f, 0.5f}, roofColor)
+      .Box({3.2f, 0.02f, 3.8f}, {-11.3f, 0.01f, 0.5f}, st.floorB);
+  door.Box({3.0f, 2.0f, 0.06f}, {-11.3f, 1.0f, -1.45f}, Rgb(182, 184, 192));
+  for (int k = 1; k < 5; ++k) door.Box({2.96f, 0.02f, 0.02f}, {-11.3f, 0.4f * k, -1.49f}, Rgb(120, 122, 130));
   PieceModel doorPiece = Piece("GarageDoor", door, Axis::Y, 1.0f);
   doorPiece.slideFrom = V(0.0f, 1.9f, 0.0f);  // rolls down into place
   return {Piece("GarageBuilding", building), doorPiece};

@@ -71,10 +71,9 @@ std::vector<Opening> OpeningsOf(RoomID room) {
       const glm::vec3 c = *RoomCentre(other);
       if (std::abs(c.x - x) < 0.01f && std::abs(c.z - centre->z) < 0.01f) neighbour = true;
     }
-    if (neighbour)
+    if (neighbour || (room == kEntranceRoom && side == Side::Left))
       openings.push_back({side, -1.7f, -0.9f, 0.0f, 1.75f, true});
-    else
-      openings.push_back({side, -0.2f, 0.8f, 0.9f, 1.7f, false});
+    if (!neighbour) openings.push_back({side, -0.2f, 0.8f, 0.9f, 1.7f, false});
   }
   return openings;
 }

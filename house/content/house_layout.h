@@ -51,8 +51,12 @@ struct Opening {
 // of the two rows stand back to back in the middle.
 float RoomYaw(RoomID room);
 
+// The house's front door opens from the porch into this room, through its outer left wall.
+inline constexpr RoomID kEntranceRoom = RoomID::LivingRoom;
+
 // Every interior room has a window in its back wall; a side wall shared with a neighbour on the grid has
-// a door (the same place in both rooms), an outer side wall a window.
+// a door (the same place in both rooms), an outer side wall a window (and the entrance room's also the
+// front door).
 std::vector<Opening> OpeningsOf(RoomID room);
 // The back window of a room (the one its curtains hang at).
 Opening BackWindowOf(RoomID room);

@@ -88,7 +88,7 @@ void Garden(eng::Transform* exterior, const std::shared_ptr<eng::Material>& m) {
   for (int k = 0; k < 8; ++k)
     rake.Box({0.015f, 0.1f, 0.015f}, {-0.2f + 0.057f * static_cast<float>(k), 1.55f, 0}, Rgb(120, 120, 128));
   eng::GameObject* tool = Model("Rake", exterior, rake, m);
-  tool->GetTransform()->SetLocalPosition({-5.6f, 0.0f, 5.0f});
+  tool->GetTransform()->SetLocalPosition({-10.1f, 0.0f, 3.3f});
   tool->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, 15.0f});
   auto* hit = tool->AddComponent<eng::BoxCollider>();
   hit->center = {0.0f, 0.8f, 0.0f};
@@ -115,7 +115,7 @@ void Garden(eng::Transform* exterior, const std::shared_ptr<eng::Material>& m) {
       .Sphere(0.3f, {0, 0.65f, 0}, Rgb(70, 140, 70))
       .Sphere(0.22f, {0.12f, 0.88f, 0.05f}, Rgb(100, 170, 80));
   eng::GameObject* potted = Model("PorchPlant", exterior, plant, m);
-  potted->GetTransform()->SetLocalPosition({-4.7f, 0.16f, -4.7f});
+  potted->GetTransform()->SetLocalPosition({-9.6f, 0.16f, -2.45f});
   potted->AddComponent<eng::Animator>();
   potted->AddComponent<SetPlantAnimProgress>();
 }
