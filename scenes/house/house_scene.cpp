@@ -60,6 +60,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/house/house_props.h"
 #include "scenes/house/house_scene_links.h"
 #include "scenes/house/house_templates.h"
 #include "scenes/inspector/inspector_buttons.h"
@@ -327,7 +328,8 @@ void Build(eng::Scene& scene) {
   GameValues::EnsureHomes();
   eng::GameObject* house = eng::GameObject::Create("House");
   if (!GameValues::finalHomeElements.empty()) {
-    HouseContent::Build(house->GetTransform(), GameValues::finalHomeElements.front());
+    HomeView* home = HouseContent::Build(house->GetTransform(), GameValues::finalHomeElements.front());
+    HouseProps::Build(*home->GetGameObject());
   }
   HomeViewCameraRotation* outerRig = HouseContent::BuildOuterCamera(nullptr);
   eng::GameObject* outer = outerRig->GetGameObject();
