@@ -38,6 +38,7 @@
 #include "house/rooms/rooms_templates.h"
 #include "house/rows/element_row_template.h"
 #include "house/views/room_view.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/world_pointer.h"
@@ -101,24 +102,8 @@ constexpr int kPopupSortingOrder = 100;
 constexpr int kNoticeSortingOrder = 200;
 constexpr int kDeveloperSortingOrder = 800;
 
-eng::AudioSource* Sound(eng::Transform* parent, const char* name, eng::AudioGenerator tone,
-                        bool loop = false) {
-  eng::GameObject* object = eng::GameObject::Create(name, parent);
-  auto* source = object->AddComponent<eng::AudioSource>();
-  source->clip = eng::AudioClip::FromGenerator(name, tone);
-  source->loop = loop;
-  source->playOnAwake = false;
-  return source;
-}
-
-eng::AudioGenerator Tone(eng::Waveform wave, float from, float to, float seconds, float volume = 0.4f) {
-  eng::AudioGenerator g;
-  g.waveform = wave;
-  g.frequency = from;
-  g.endFrequency = to;
-  g.duration = seconds;
-  g.volume = volume;
-  return g;
+eng::AudioSource* Sound(eng::Transform* parent, const char* name, bool loop = false) {
+  return eng::GeneratedSounds::AddSource(*eng::GameObject::Create(name, parent), name, loop);
 }
 
 // The element-list panel: a scroll view over the bottom of the screen whose viewport holds the template
@@ -347,12 +332,12 @@ void Build(eng::Scene& scene) {
   eng::GameObject* sounds = eng::GameObject::Create("Sounds");
   eng::Transform* st = sounds->GetTransform();
   eng::AudioSource* music =
-      Sound(st, "BackgroundMusic", Tone(eng::Waveform::Triangle, 220.0f, 330.0f, 4.0f, 0.15f), true);
-  eng::AudioSource* click = Sound(st, "ButtonClick", Tone(eng::Waveform::Square, 900.0f, 700.0f, 0.05f));
-  eng::AudioSource* keyCollect = Sound(st, "KeyCollect", Tone(eng::Waveform::Sine, 880.0f, 1760.0f, 0.35f));
-  eng::AudioSource* error = Sound(st, "Error", Tone(eng::Waveform::Sawtooth, 200.0f, 120.0f, 0.3f));
-  eng::AudioSource* cash = Sound(st, "CashCollect", Tone(eng::Waveform::Sine, 1200.0f, 1600.0f, 0.5f));
-  eng::AudioSource* drop = Sound(st, "FurnitureDrop", Tone(eng::Waveform::Noise, 100.0f, 60.0f, 0.4f));
+      Sound(st, "BackgroundMusic", true);
+  eng::AudioSource* click = Sound(st, "ButtonClick");
+  eng::AudioSource* keyCollect = Sound(st, "KeyCollect");
+  eng::AudioSource* error = Sound(st, "Error");
+  eng::AudioSource* cash = Sound(st, "CashCollect");
+  eng::AudioSource* drop = Sound(st, "FurnitureDrop");
 
   eng::GameObject* cashObject = eng::Instantiate(HouseTemplates::CoinParticles(), nullptr);
   cashObject->SetName("CashCollectParticles");

@@ -86,10 +86,7 @@ void BuildSounds() {
   eng::GameObject* root = eng::GameObject::Create("SoundController");
   for (const SoundController::Named& n : SoundController::Names()) {
     eng::GameObject* o = eng::GameObject::Create(std::string(n.name), root->GetTransform());
-    auto* source = o->AddComponent<eng::AudioSource>();
-    source->playOnAwake = false;
-    source->loop = n.loops;
-    source->clip = eng::GeneratedSounds::Clip(n.name);
+    eng::GeneratedSounds::AddSource(*o, n.name, n.loops);
   }
   eng::GameObject* listener = eng::GameObject::Create("WoodShopListener", root->GetTransform());
   listener->AddComponent<eng::AudioListener>();

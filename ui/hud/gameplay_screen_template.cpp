@@ -67,7 +67,7 @@ void BuildTopBar(eng::Transform* root, UIManager& ui, AutoTextUpdate& texts, Gam
             glm::vec2(-30.0f, -25.0f), glm::vec2(200.0f, 60.0f));
   AddImage(Place("Icon", diamonds->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
                  glm::vec2(0.0f), glm::vec2(56.0f)),
-           "diamond_star", glm::vec4(0.5f, 0.85f, 1.0f, 1.0f));
+           "ui/diamond", glm::vec4(1.0f));
   eng::RectTransform* diamondsLabel = Place("Value", diamonds->GetTransform(), glm::vec2(1.0f, 0.5f),
                                             glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
   eng::Text* diamondsText = AddLabel(diamondsLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
@@ -76,7 +76,7 @@ void BuildTopBar(eng::Transform* root, UIManager& ui, AutoTextUpdate& texts, Gam
                                    glm::vec2(-30.0f, -100.0f), glm::vec2(200.0f, 60.0f));
   eng::RectTransform* keyIcon = Place("KeyIcon", keys->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.5f),
                                       glm::vec2(28.0f, 0.0f), glm::vec2(56.0f));
-  AddImage(keyIcon, "key_lock", glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
+  AddImage(keyIcon, "ui/key", glm::vec4(1.0f));
   eng::RectTransform* keysLabel = Place("Value", keys->GetTransform(), glm::vec2(1.0f, 0.5f),
                                         glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
   eng::Text* keysText = AddLabel(keysLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
@@ -308,7 +308,7 @@ eng::Template GameplayScreenTemplate::HintHand() {
     auto* hand = root.AddComponent<HandTutorialWithText>();
     eng::RectTransform* graphic = Place("Hand", root.GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f, 1.0f),
                                         glm::vec2(0.0f), glm::vec2(120.0f, 160.0f));
-    AddImage(graphic, "arrow_up_hand", glm::vec4(1.0f))->SetRaycastTarget(false);
+    AddImage(graphic, "ui/pointing_hand", glm::vec4(1.0f))->SetRaycastTarget(false);
     hand->handRect = graphic;
   });
 }
