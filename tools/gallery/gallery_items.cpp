@@ -106,9 +106,9 @@ Show Bubble(const char* id) {
   return Opened([id] {
     auto* bubbles = eng::FindObjectOfType<VirusManager>();
     if (!bubbles) return false;
-    bubbles->GenerateByID(id);
-    if (bubbles->virusInstanceList.empty() || !bubbles->virusInstanceList.back()) return false;
-    bubbles->OnClickOnVirus(bubbles->virusInstanceList.back().Get());
+    VirusBehaviour* bubble = bubbles->Spawn(id);
+    if (!bubble) return false;
+    bubbles->OnClickOnVirus(bubble);
     return true;
   });
 }
@@ -203,6 +203,7 @@ std::vector<GalleryItem> GalleryItems() {
   add("screen_welcome_back", "Screens", "Welcome back with away earnings", true, Opened([] {
         GameManager* gm = GameManager::Instance();
         gm->gameData->SetCurrentUnitsGeneratedPerSecond(MyCurrency::IdleCurrency(1500.0));
+        gm->gameData->SetOfflineTime(eng::Clock::Now().AddSeconds(-3600.0));
         gm->DisplayOfflineScreen();
         return true;
       }));
