@@ -52,6 +52,12 @@ bool Blank(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
 }
 
+// A filled image (a progress bar's fill, a cool-down ring) is a gauge: its value is written on it.
+bool IsGauge(const UiDrawItem& item) {
+  const auto* image = dynamic_cast<const Image*>(item.graphic);
+  return image && image->GetType() == ImageType::Filled;
+}
+
 struct Drawn {
   const UiDrawItem* item = nullptr;
   const Text* text = nullptr;
@@ -198,7 +204,7 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
     // drawn between them covers where they meet (the text's own panel over a screen below).
     for (size_t j = 0; j < visible[v].index; ++j) {
       const Drawn& below = drawn[j];
-      if (below.text || below.item->color.a < kSolidAlpha) continue;
+      if (below.text || below.item->color.a < kSolidAlpha || IsGauge(*below.item)) continue;
       if (!Overlaps(below.screen, d.screen) || Inside(d.screen, below.screen)) continue;
       const UiRect meet = UiRect::Intersect(below.screen, d.screen);
       bool hidden = false;

@@ -63,24 +63,25 @@ void BuildTopBar(eng::Transform* root, UIManager& ui, AutoTextUpdate& texts, Gam
   incomeText->FitWithin(20);
 
   eng::RectTransform* diamonds =
-      Place("Diamonds", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
-            glm::vec2(-140.0f, -25.0f), glm::vec2(220.0f, 60.0f));
+      Place("Diamonds", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f),
+            glm::vec2(300.0f, -56.0f), glm::vec2(210.0f, 56.0f));
   AddImage(Place("Icon", diamonds->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
                  glm::vec2(0.0f), glm::vec2(56.0f)),
            "diamond_star", glm::vec4(0.5f, 0.85f, 1.0f, 1.0f));
-  // The counts sit right of their icons, inside the dark bar; large counts shrink to fit.
+  // The counts sit right of their icons, placed from the bar's middle so they stay on its dark oval
+  // at every width; large counts shrink to fit.
   eng::RectTransform* diamondsLabel = Place("Value", diamonds->GetTransform(), glm::vec2(1.0f, 0.5f),
-                                            glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(156.0f, 60.0f));
+                                            glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(146.0f, 56.0f));
   eng::Text* diamondsText = AddLabel(diamondsLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
   diamondsText->FitWithin(20);
 
-  eng::RectTransform* keys = Place("Keys", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
-                                   glm::vec2(-140.0f, -92.0f), glm::vec2(220.0f, 60.0f));
+  eng::RectTransform* keys = Place("Keys", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f),
+                                   glm::vec2(300.0f, -116.0f), glm::vec2(210.0f, 56.0f));
   eng::RectTransform* keyIcon = Place("KeyIcon", keys->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.5f),
                                       glm::vec2(28.0f, 0.0f), glm::vec2(56.0f));
   AddImage(keyIcon, "key_lock", glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
   eng::RectTransform* keysLabel = Place("Value", keys->GetTransform(), glm::vec2(1.0f, 0.5f),
-                                        glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(156.0f, 60.0f));
+                                        glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(146.0f, 56.0f));
   eng::Text* keysText = AddLabel(keysLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
   keysText->FitWithin(20);
 
