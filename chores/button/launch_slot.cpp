@@ -28,7 +28,7 @@ bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
   ring->Set(glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -12.0f),
             glm::vec2(110.0f));
   auto* fill = ring->GetGameObject()->AddComponent<eng::Image>();
-  fill->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 0.45f));
+  fill->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 0.6f));
   fill->SetRaycastTarget(false);
   eng::RectTransform* timer = eng::CreateUiObject("Timer", ring->GetTransform());
   eng::StretchToParent(timer);

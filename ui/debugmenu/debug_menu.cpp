@@ -246,7 +246,7 @@ eng::Template DebugMenu::Template() {
       ++i;
     }
     eng::Button* close = ScreenBuild::Button(t, "CloseButton", "X", {440.0f, 860.0f}, {140.0f, 140.0f},
-                                             {0.85f, 0.3f, 0.3f, 1.0f});
+                                             ScreenBuild::kButtonRed);
     close->onClick.AddAuthoredListener(eng::EventList<>::Listener(menu, &DebugMenu::Close));
     root.SetActive(false);
   });

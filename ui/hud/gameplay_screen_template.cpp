@@ -55,31 +55,37 @@ void BuildTopBar(eng::Transform* root, UIManager& ui, AutoTextUpdate& texts, Gam
   AddImage(bar, "top_bar", kPanel)->SetRaycastTarget(false);
 
   eng::RectTransform* cash = Place("Cash", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
-                                   glm::vec2(0.0f, -15.0f), glm::vec2(520.0f, 80.0f));
+                                   glm::vec2(0.0f, -15.0f), glm::vec2(340.0f, 80.0f));
   eng::Text* cashText = AddLabel(cash, "0", 64, kInk);
+  cashText->FitWithin(32);
   eng::RectTransform* income =
       Place("Income", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
-            glm::vec2(0.0f, -100.0f), glm::vec2(520.0f, 50.0f));
+            glm::vec2(0.0f, -100.0f), glm::vec2(340.0f, 50.0f));
   eng::Text* incomeText = AddLabel(income, "+0/Sec", 38, glm::vec4(0.7f, 1.0f, 0.6f, 1.0f));
+  incomeText->FitWithin(20);
 
   eng::RectTransform* diamonds =
-      Place("Diamonds", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
-            glm::vec2(-30.0f, -25.0f), glm::vec2(200.0f, 60.0f));
+      Place("Diamonds", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f),
+            glm::vec2(300.0f, -56.0f), glm::vec2(210.0f, 56.0f));
   AddImage(Place("Icon", diamonds->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
                  glm::vec2(0.0f), glm::vec2(56.0f)),
            "ui/diamond", glm::vec4(1.0f));
+  // The counts sit right of their icons, placed from the bar's middle so they stay on its dark oval
+  // at every width; large counts shrink to fit.
   eng::RectTransform* diamondsLabel = Place("Value", diamonds->GetTransform(), glm::vec2(1.0f, 0.5f),
-                                            glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
+                                            glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(146.0f, 56.0f));
   eng::Text* diamondsText = AddLabel(diamondsLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
+  diamondsText->FitWithin(20);
 
-  eng::RectTransform* keys = Place("Keys", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
-                                   glm::vec2(-30.0f, -100.0f), glm::vec2(200.0f, 60.0f));
+  eng::RectTransform* keys = Place("Keys", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f),
+                                   glm::vec2(300.0f, -116.0f), glm::vec2(210.0f, 56.0f));
   eng::RectTransform* keyIcon = Place("KeyIcon", keys->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.5f),
                                       glm::vec2(28.0f, 0.0f), glm::vec2(56.0f));
   AddImage(keyIcon, "ui/key", glm::vec4(1.0f));
   eng::RectTransform* keysLabel = Place("Value", keys->GetTransform(), glm::vec2(1.0f, 0.5f),
-                                        glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
+                                        glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(146.0f, 56.0f));
   eng::Text* keysText = AddLabel(keysLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
+  keysText->FitWithin(20);
 
   ui.t_CurrentUnits = cashText;
   ui.t_UnitsPerSecond = incomeText;

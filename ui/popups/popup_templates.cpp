@@ -31,8 +31,8 @@ constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kPanel{0.98f, 0.95f, 0.88f, 1.0f};
 constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kGreen{0.3f, 0.75f, 0.35f, 1.0f};
-constexpr glm::vec4 kGrey{0.62f, 0.64f, 0.68f, 1.0f};
+constexpr glm::vec4 kGreen{0.12f, 0.48f, 0.2f, 1.0f};
+constexpr glm::vec4 kGrey{0.38f, 0.4f, 0.44f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr glm::vec4 kSky{0.45f, 0.75f, 0.95f, 1.0f};
 

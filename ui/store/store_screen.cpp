@@ -77,7 +77,7 @@ eng::Template StoreScreen::Template() {
     for (int i = 0; i < 2; ++i) {
       eng::Button* b =
           ScreenBuild::Button(content->GetGameObject()->GetTransform(), fmt::format("FreeDiamonds_{0}", i),
-                              "", {0.0f, 0.0f}, {900.0f, 260.0f}, {0.3f, 0.7f, 0.45f, 1.0f});
+                              "", {0.0f, 0.0f}, {900.0f, 260.0f}, ScreenBuild::kButtonGreen);
       ScreenBuild::Label(b->GetTransform(), "Caption", "FREE DIAMONDS", 44, {-150.0f, 0.0f},
                          {500.0f, 120.0f});
       eng::Text* amount =
@@ -85,7 +85,7 @@ eng::Template StoreScreen::Template() {
       screen->diamondsRvBtn.push_back({b, amount});
     }
     screen->closeButton = ScreenBuild::Button(t, "CloseButton", "X", {440.0f, 860.0f}, {140.0f, 140.0f},
-                                              {0.85f, 0.3f, 0.3f, 1.0f});
+                                              ScreenBuild::kButtonRed);
     root.SetActive(false);
   });
 }
