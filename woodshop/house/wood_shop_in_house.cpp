@@ -10,7 +10,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/shader_properties.h"
 #include "platform/scene/destroy.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/transform.h"
@@ -24,11 +26,12 @@
 
 namespace {
 
-// The pieces stand in a row on the lawn in front of the house; each slot's camera looks at it from
-// above and in front.
-constexpr float kSlotSpacing = 2.5f;
-constexpr float kSlotZ = 7.0f;
-const glm::vec3 kSlotCameraOffset(0.0f, 3.0f, 5.0f);
+// The pieces stand in a row on the open lawn before the house's front wall (the house camera looks
+// towards +z), between the porch and the gym, where nothing of the house stands between them and the
+// house camera; each slot's camera looks at its piece from above and in front.
+constexpr float kSlotSpacing = 1.5f;
+const glm::vec3 kFirstSlot(-0.6f, 0.0f, -6.2f);
+const glm::vec3 kSlotCameraOffset(0.0f, 2.2f, -4.0f);
 constexpr float kDropHeight = 5.0f;
 
 eng::Camera* HouseCamera(GameManager& gm) {
@@ -45,6 +48,8 @@ WoodShopInHouse* WoodShopInHouse::Install(GameManager& gm) {
   self->gm = &gm;
   self->woodObjPlacementsManager = placements;
   placements->modelParent = gm.modelParent.Get() ? gm.modelParent.Get() : root;
+  // A painted piece shows its vertex colours (the paint) as they are, lit like the house.
+  placements->material = std::make_shared<eng::Material>(eng::ShaderName::kLit);
   placements->woodenParentsOf = [](eng::GameObject& piece) -> eng::GameObject* {
     const FurnitureItem* item = piece.GetComponent<FurnitureItem>();
     return item ? item->woodenParents.Get() : nullptr;
@@ -58,7 +63,7 @@ WoodShopInHouse* WoodShopInHouse::Install(GameManager& gm) {
     if (!kinds.insert(kind).second) continue;
     eng::GameObject* slot = eng::GameObject::Create("Slot_" + kind);
     slot->GetTransform()->SetParent(root->GetTransform(), false);
-    const glm::vec3 at(kSlotSpacing * static_cast<float>(index++), 0.0f, kSlotZ);
+    const glm::vec3 at = kFirstSlot + glm::vec3(kSlotSpacing * static_cast<float>(index++), 0.0f, 0.0f);
     slot->GetTransform()->SetPosition(at);
     eng::GameObject* cameraObject = eng::GameObject::Create(kSlotCameraName);
     cameraObject->GetTransform()->SetParent(slot->GetTransform(), false);
