@@ -258,6 +258,8 @@ void DesktopBackend::Attach(Engine& engine) {
 }
 
 glm::ivec2 DesktopBackend::ScreenSize() const { return impl_->Drawable(); }
+std::uint32_t DesktopBackend::WindowId() const { return SDL_GetWindowID(impl_->window); }
+glm::ivec2 DesktopBackend::WindowSize() const { return impl_->WindowSize(); }
 
 double DesktopBackend::NextFrameDelta() {
   const Impl& s = *impl_;

@@ -18,6 +18,7 @@
 // (--screenshot-frame N, default 60) and then closes; --window WxH; --no-vsync.
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -93,6 +94,9 @@ class DesktopBackend final : public Backend {
   // default, follows the kit of the process-wide service locator (Services::Current).
   void SetAdsKit(IAdsKit* kit);
   bool WindowPaused() const { return windowPaused_; }
+  // The window's SDL id and its size in SDL's event units (tests push events at it).
+  std::uint32_t WindowId() const;
+  glm::ivec2 WindowSize() const;
 
   // Draws the engine's current state now and reads it back (rows from the top), without
   // presenting it.
