@@ -98,7 +98,7 @@ void Stool(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
   Drill(points, 0, {-0.25f, 0.6f, -0.25f}, 90.0f, DrillPointDirection::RIGHT);
   Drill(points, 1, {0.25f, 0.6f, -0.25f}, 90.0f, DrillPointDirection::LEFT);
   Drill(points, 2, {0.0f, 0.3f, 0.25f}, 0.0f, DrillPointDirection::UP);
-  item.size = FurnitureSize::Small;
+  item.size = FurnitureSize::Medium;  // the whole stool in a tall window
 }
 
 void SideTable(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
@@ -111,7 +111,7 @@ void SideTable(FurnitureItem& item, eng::Transform* parts, eng::Transform* point
   Drill(points, 1, {0.33f, 0.75f, -0.33f}, 90.0f, DrillPointDirection::LEFT);
   Drill(points, 2, {0.33f, 0.75f, 0.33f}, 0.0f, DrillPointDirection::UP);
   Drill(points, 3, {-0.33f, 0.75f, 0.33f}, 0.0f, DrillPointDirection::FRONT);
-  item.size = FurnitureSize::Medium;
+  item.size = FurnitureSize::Large_3;  // the whole table in a tall window
 }
 
 void Shelf(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
@@ -125,7 +125,7 @@ void Shelf(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
   eng::GameObject* top =
       Part("Top", item.GetTransform(), {0.8f, 0.04f, 0.32f}, {0.0f, 1.22f, 0.0f}, 0, Direction::None);
   item.extraPart = top;
-  item.size = FurnitureSize::Medium_2;
+  item.size = FurnitureSize::Medium_3;  // the whole shelf in a tall window
 }
 
 // The camera view the editor copies onto drill points: a camera that frames the point from its -x.

@@ -7,6 +7,7 @@
 #include "core/game/game_manager.h"
 #include "core/util/event_system_utility.h"
 #include "house/cameras/lerp_camera_controller.h"
+#include "house/content/house_layout.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
@@ -26,12 +27,13 @@
 
 namespace {
 
-// The pieces stand in a row on the open lawn before the house's front wall (the house camera looks
-// towards +z), between the porch and the gym, where nothing of the house stands between them and the
-// house camera; each slot's camera looks at its piece from above and in front.
-constexpr float kSlotSpacing = 1.5f;
-const glm::vec3 kFirstSlot(-0.6f, 0.0f, -6.2f);
-const glm::vec3 kSlotCameraOffset(0.0f, 2.2f, -4.0f);
+// The pieces stand in a row in the study, in the free strip between the desk and the side wall and
+// clear of the bookshelves, where the house camera sees over the front rooms' back walls and the
+// study's camera sees them; each slot's camera looks at its piece from above and in front, over those
+// walls.
+constexpr float kSlotSpacing = 0.9f;
+const glm::vec3 kFirstSlotInRoom(-1.35f, 0.0f, 0.6f);
+const glm::vec3 kSlotCameraOffset(0.0f, 3.2f, -3.0f);
 constexpr float kDropHeight = 5.0f;
 
 eng::Camera* HouseCamera(GameManager& gm) {
@@ -57,13 +59,15 @@ WoodShopInHouse* WoodShopInHouse::Install(GameManager& gm) {
 
   std::set<std::string, std::less<>> kinds;
   int index = 0;
+  const glm::vec3 study = HouseLayout::RoomCentre(RoomID::StudyRoom).value_or(glm::vec3(0.0f));
   for (const Level& level : LevelDataObject::Shared().levelData.levels) {
     if (level.activityList.empty()) continue;
     const std::string& kind = level.activityList.back().uniqueID;
     if (!kinds.insert(kind).second) continue;
     eng::GameObject* slot = eng::GameObject::Create("Slot_" + kind);
     slot->GetTransform()->SetParent(root->GetTransform(), false);
-    const glm::vec3 at = kFirstSlot + glm::vec3(kSlotSpacing * static_cast<float>(index++), 0.0f, 0.0f);
+    const glm::vec3 at =
+        study + kFirstSlotInRoom + glm::vec3(kSlotSpacing * static_cast<float>(index++), 0.0f, 0.0f);
     slot->GetTransform()->SetPosition(at);
     eng::GameObject* cameraObject = eng::GameObject::Create(kSlotCameraName);
     cameraObject->GetTransform()->SetParent(slot->GetTransform(), false);

@@ -141,8 +141,8 @@ TEST_F(ScrewinPlayTest, ThreeScrewsAssembleTheStoolStageByStageAndTheStepComplet
   ASSERT_TRUE(h.RunUntil([&] { return run->isGameOver; }, 120));
 
   eng::Transform* rig = controller->screwinCamera->GetTransform();
-  EXPECT_NEAR(glm::distance(rig->GetLocalPosition(), glm::vec3(-2.02f, 1.1f, 2.41f)), 0.0f, 1e-3f);
-  EXPECT_NEAR(rig->GetGameObject()->GetComponent<eng::Camera>()->fieldOfView, 23.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(rig->GetLocalPosition(), glm::vec3(-1.986f, 1.3f, 2.41f)), 0.0f, 1e-3f);
+  EXPECT_NEAR(rig->GetGameObject()->GetComponent<eng::Camera>()->fieldOfView, 30.0f, 1e-3f);
   eng::GameObject* piece = controller->woodenModel.Get();
   ASSERT_NE(piece->GetComponent<RotateMe>(), nullptr);
   EXPECT_EQ(piece->GetComponent<RotateMe>()->SpeedY, 5.0f);
