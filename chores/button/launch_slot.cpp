@@ -29,6 +29,11 @@ bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
             glm::vec2(110.0f));
   auto* fill = ring->GetGameObject()->AddComponent<eng::Image>();
   fill->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 0.6f));
+  // A ring swept round from the top as the cool-down runs out.
+  fill->SetType(eng::ImageType::Filled);
+  fill->SetFillMethod(eng::FillMethod::Radial360);
+  fill->SetFillOrigin(eng::Image::kOriginTop);
+  fill->SetFillAmount(0.0f);
   fill->SetRaycastTarget(false);
   eng::RectTransform* timer = eng::CreateUiObject("Timer", ring->GetTransform());
   eng::StretchToParent(timer);

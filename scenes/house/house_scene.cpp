@@ -457,8 +457,11 @@ void Build(eng::Scene& scene) {
   // The bubbles fly across the house camera's view, in front of the house.
   VirusManager* bubbles = BubbleTemplates::BuildManager(nullptr, houseCamera);
   gm->virusManager = bubbles;
-  gm->gameObjectsListForHideDuringMinigames = {
-      houseCanvas, hudCanvas, house, floorPlan, ground, unlockParent, modelParent, bubbles->GetGameObject()};
+  // The house camera goes with the house: left on, it would stay the main camera, and presses meant for a
+  // mini-game's objects would be cast through it.
+  gm->gameObjectsListForHideDuringMinigames = {houseCanvas,  hudCanvas,   house,
+                                               outer,        floorPlan,   ground,
+                                               unlockParent, modelParent, bubbles->GetGameObject()};
 
   // ---------------------------------------------------------------- the parts the coordinator calls
   HouseSceneHooks& hooks = gm->hooks;
@@ -509,6 +512,12 @@ void Build(eng::Scene& scene) {
   eng::Ref<WoodShopButton> wood(woodButton);
   hooks.setWoodButtonDisabled = [wood](bool disabled) {
     if (wood) wood->isDisable = disabled;
+  };
+  eng::Ref<LaunchButton> chores(screen.choresButton);
+  hooks.refreshChoresButton = [chores] {
+    if (!chores) return;
+    chores->UpdateTimer();
+    chores->UpdateTimerInstant();
   };
 
   eng::Ref<GameManager> self(gm);

@@ -8,7 +8,6 @@
 #include "core/game/game_manager.h"
 #include "core/util/event_system_utility.h"
 #include "house/cameras/lerp_camera_controller.h"
-#include "house/content/house_layout.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
