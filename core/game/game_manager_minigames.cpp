@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/data/saturating.h"
 #include "chores/host/chores_game_handler_events.h"
 #include "core/game/game_manager.h"
 #include "core/util/game_utility.h"
@@ -90,7 +91,7 @@ void GameManager::SwitchToChoresGame() {
         ChoresGameHandlerEvents::OnSceneLoaded -= onLoad;
         ChoresGameHandlerEvents::OnSceneLoaded += onLoad;
         ChoresGameHandlerEvents::IsSoundOn = gm->gameSettings().IsSoundOn();
-        const int count = gm->gameData->totalChorseClickedCount() + 1;
+        const int count = SaturatingIncrement(gm->gameData->totalChorseClickedCount());
         gm->gameData->SetTotalChorseClickedCount(count);
         AnalyticsManager::LogCustomEvent("chores_clicked", "total", std::to_string(count));
         AnalyticsManager::LogCustomEvent("chores_game_clicked", AnalyticsManager::StringMap{});
