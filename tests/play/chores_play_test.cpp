@@ -456,17 +456,15 @@ void PlaySofa(ChoreHand& hand, ChoreAbstractClass& chore) {
   for (int frame = 0; frame < 1500 && !hand.Done(); ++frame) {
     eng::GameObject* next = nullptr;
     for (int i = 1; i <= 5 && !next; ++i) {
-      eng::Transform* hair = g.sofaP ? g.sofaP->Find("Hair" + std::to_string(i)) : nullptr;
-      if (!hair) hair = g.GetTransform()->Find("Hair" + std::to_string(i));
-      eng::GameObject* h = hair ? hair->GetGameObject() : eng::GameObject::Find("Hair" + std::to_string(i));
-      if (h && h->ActiveInHierarchy() && h->GetTransform()->GetPosition().z < -0.7f) next = h;
+      eng::GameObject* hair = eng::GameObject::Find("Hair" + std::to_string(i));
+      if (hair && hair->ActiveInHierarchy() && hair->GetTransform()->GetPosition().z < -0.7f) next = hair;
     }
     if (!next) {
       hand.p_.Frames(1);
       continue;
     }
     eng::Camera* cam = ChoreHand::ChoreCamera(sofa);
-    if (!cam) break;
+    if (!cam || !hand.Framed(next, "a hair at the front")) break;
     const glm::vec2 at = hand.Win(*cam, next->GetTransform()->GetPosition());
     hand.Down(at);
     hand.Hold(at);
@@ -494,9 +492,6 @@ void PlayVegChop(ChoreHand& hand, ChoreAbstractClass& chore) {
   // Strokes down the screen push the vegetable under the knife.
   for (int stroke = 0; stroke < 12 && !g.isGameover; ++stroke) {
     eng::GameObject* veg = g.veg->GetGameObject();
-    for (eng::Transform* c = g.veg.Get(); c && !veg->GetComponent<eng::Renderer>(); c = nullptr)
-      if (eng::Renderer* r = c->GetGameObject()->GetComponentInChildren<eng::Renderer>())
-        veg = r->GetGameObject();
     if (!hand.Framed(veg, "the vegetable")) return;
     hand.Down({0.5f * size.x, 0.15f * size.y});
     for (int i = 0; i < 280 && !g.isGameover; ++i) hand.Hold({0.5f * size.x, 0.15f * size.y + 2.5f * i});
@@ -506,10 +501,7 @@ void PlayVegChop(ChoreHand& hand, ChoreAbstractClass& chore) {
 
 void PlayBreakfast(ChoreHand& hand, ChoreAbstractClass& chore) {
   auto& g = dynamic_cast<BreakfastSystem&>(chore);
-  eng::Transform* box = g.manager->box.Get();
-  eng::GameObject* pourer = box->GetGameObject();
-  if (eng::Renderer* r = pourer->GetComponentInChildren<eng::Renderer>()) pourer = r->GetGameObject();
-  if (!hand.Framed(pourer, "the pourer")) return;
+  if (!hand.Framed(g.manager->box->GetGameObject(), "the pourer")) return;
   // Held down, the pourer pours into the bowl.
   const glm::vec2 size = hand.WindowSize();
   hand.Down({0.5f * size.x, 0.48f * size.y});
