@@ -213,7 +213,9 @@ void DataManager::ReportUnreadable(std::string_view key, std::string_view text, 
     if (!reported.emplace(std::string(key), std::string(text)).second) return;
   }
   const std::string copyKey = std::string(key) + UNREADABLE_SUFFIX;
-  if (Store().GetString(copyKey, "") != text) Store().SetString(copyKey, text);
+  if (Store().TypeOf(copyKey) != eng::PrefType::String || Store().GetString(copyKey, "") != text) {
+    Store().SetString(copyKey, text);
+  }
   // A text of megabytes would make a line of megabytes: the log shows its start and its length.
   constexpr std::size_t kShown = 64;
   const bool cut = text.size() > kShown;

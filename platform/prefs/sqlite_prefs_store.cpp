@@ -200,7 +200,9 @@ bool SqlitePrefsStore::LoadRows(std::string& error) {
   rows_.clear();
   sqlite3_stmt* all = nullptr;
   int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &all, nullptr);
-  while (rc == SQLITE_OK && (rc = sqlite3_step(all)) == SQLITE_ROW) {
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(all);
+    if (rc != SQLITE_ROW) break;
     const auto* keyText = static_cast<const char*>(sqlite3_column_blob(all, 0));
     std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
     const int type = sqlite3_column_int(all, 1);
