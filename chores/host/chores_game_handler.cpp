@@ -185,6 +185,8 @@ void ChoresGameHandler::OnDestroy() {
 
 void ChoresGameHandler::OnLevelCompleted() {
   EventSystemUtility::SetActiveInput(false);
+  // The chore's bursts (a last match's confetti, steam, foam) end with it: the reward is a step of its own.
+  if (ChoreAbstractClass* g = game.Get()) eng::ParticleSystem::EndAllUnder(*g->GetGameObject());
   ::GameData data;
   const int played = SaturatingIncrement(data.totalChorsePlayedCount());
   data.SetTotalChorsePlayedCount(played);

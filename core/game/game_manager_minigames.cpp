@@ -40,6 +40,21 @@ void GameManager::RemoveHostHandlers() {
   GameAbstractHandlerEvents::OnSceneUnloaded -= eng::Delegate<>(this, &GameManager::OnWoodGameUnload);
 }
 
+// ================================================================== launch and return
+
+void GameManager::BeginMiniGame() {
+  IsMiniGameActive = true;
+  ++miniGameLaunches_;
+}
+
+void GameManager::EndMiniGameLater(unsigned launch) {
+  // Linked to this coordinator: never called once it is gone.
+  eng::Tweens::DelayedCall(this, 1.0f, [this, launch] {
+    // A later launch owns the mark now; clearing it would let the welcome-back screen open over it.
+    if (miniGameLaunches_ == launch) IsMiniGameActive = false;
+  });
+}
+
 // ================================================================== chores
 
 ChoresGameType GameManager::PickChore() const {
@@ -61,7 +76,7 @@ void GameManager::SwitchToChoresGame() {
     eng::Log::Warning("GameManager: the chores are not part of this build");
     return;
   }
-  IsMiniGameActive = true;
+  BeginMiniGame();
   gameStateData = std::make_unique<GameStateData>(gameObjectsListForHideDuringMinigames);
   gameStateData->SaveState();
   finalminiGame = PickChore();
@@ -104,10 +119,10 @@ void GameManager::OnMiniGameUnload() {
 
   eng::Ref<GameManager> self(this);
   FadeOut(
-      [self] {
+      [self, launch = miniGameLaunches_] {
         GameManager* gm = self.Get();
         if (!gm) return;
-        eng::Tweens::DelayedCall(gm, 1.0f, [] { IsMiniGameActive = false; });
+        gm->EndMiniGameLater(launch);
         if (ChoresGameHandlerEvents::playCoinCollectAnimation) {
           gm->DisplayCashCollectionParticles();
         } else {
@@ -142,7 +157,7 @@ void GameManager::LoadWoodGame() {
     eng::Log::Warning("GameManager: the wood shop is not part of this build");
     return;
   }
-  IsMiniGameActive = true;
+  BeginMiniGame();
   gameStateData = std::make_unique<GameStateData>(gameObjectsListForHideDuringMinigames);
   gameStateData->SaveState();
 
@@ -184,10 +199,10 @@ void GameManager::OnWoodGameUnload() {
 
   eng::Ref<GameManager> self(this);
   FadeOut(
-      [self] {
+      [self, launch = miniGameLaunches_] {
         GameManager* gm = self.Get();
         if (!gm) return;
-        eng::Tweens::DelayedCall(gm, 1.0f, [] { IsMiniGameActive = false; });
+        gm->EndMiniGameLater(launch);
         if (!GameAbstractHandlerEvents::isGameCompletedByPlayer) {
           AnalyticsManager::LogCustomEvent("wood_game_back", AnalyticsManager::StringMap{});
           return;

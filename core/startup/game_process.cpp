@@ -104,6 +104,8 @@ void GameProcess::Begin(const Options& options) {
   };
   eng::Services::SetCurrent(eng::Services::CreateLocal(context, settings, probe));
   Constants::SetServiceIdentifiers(settings);
+  Constants::TEST_MODE = options.developer || settings.developerMode;
+  if (Constants::TEST_MODE) eng::Log::Info("Developer mode is on");
 
   GameLoader::OnGameStart();
   eng::Services::Current().Kit().Start();

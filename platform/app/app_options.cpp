@@ -26,8 +26,7 @@ std::optional<double> ParseSeconds(const std::string& s) {
 
 const char* AppUsage() {
   return "usage: dwelvora [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR] "
-         "[--screenshot FILE] "
-         "[--gizmos]";
+         "[--screenshot FILE] [--gizmos] [--developer]";
 }
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -49,6 +48,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--gizmos") {
       o.gizmos = true;
+    } else if (a == "--developer") {
+      o.developer = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

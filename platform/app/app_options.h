@@ -7,6 +7,7 @@
 //   --assets-dir DIR   the read-only assets folder (else found: see Assets::Root)
 //   --screenshot FILE  after the last frame, write the picture (needs a windowed back end)
 //   --gizmos           draw the developer lines (bounding boxes, camera volumes) over the picture
+//   --developer        developer mode: the developer menu and the inspector panel are offered
 // A bad value or an unknown option is logged and ignored; the run goes on with the default.
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct AppOptions {
   std::string assetsDir;
   std::string screenshot;
   bool gizmos = false;
+  bool developer = false;
   bool help = false;
   std::vector<std::string> problems;  // what was ignored, one line each
 };

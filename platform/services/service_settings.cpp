@@ -280,6 +280,7 @@ ServiceSettings FromJson(const Json& root, std::string_view origin) {
     return settings;
   }
   Section top(&root, "");
+  top.Bool("developerMode", settings.developerMode);
   ReadKit(top.Child("kit"), settings.kit);
 
   Section mediation = top.Child("mediation");
