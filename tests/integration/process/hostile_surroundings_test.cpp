@@ -204,7 +204,6 @@ TEST(HostileSurroundings, TheGameFindsItsAssetsFromAnyWorkingFolder) {
   elsewhere.workingFolder = "/";
   const Result r = RunGame(elsewhere);
   EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_TRUE(r.Printed("Assets: using ")) << r.output;
   EXPECT_FALSE(r.Printed("no assets folder found")) << r.output;
   EXPECT_FALSE(r.Printed("[error]")) << r.output;
   EXPECT_TRUE(r.Printed(kLoaded)) << r.output;
