@@ -3,29 +3,19 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "core/currency/currency_errors.h"
 #include "core/currency/idle_currency.h"
 #include "core/currency/idle_currency_utility.h"
-#include "platform/log/log.h"
+#include "fuzz/fuzz_support.h"
 
 namespace {
 
 using MyCurrency::IdleCurrency;
 
-void Require(bool ok) {
-  if (!ok) std::abort();
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetConsoleEnabled(false);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -36,28 +26,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool raised = false;
   try {
     const IdleCurrency read = IdleCurrency::FromString(text, fallback);
-    Require(tried && read.Equals(*tried));
+    fuzz::Require(tried && read.Equals(*tried));
   } catch (const MyCurrency::FormatError&) {
     raised = true;
   } catch (const MyCurrency::OverflowError&) {
     raised = true;
   }
-  Require(raised == !tried.has_value());
+  fuzz::Require(raised == !tried.has_value());
   if (parsed) {
-    Require(std::isfinite(parsed->Value()));
-    Require(tried && parsed->Equals(*tried));
+    fuzz::Require(std::isfinite(parsed->Value()));
+    fuzz::Require(tried && parsed->Equals(*tried));
     const std::string saved = IdleCurrency::GetAsStringToSave(*parsed);
     const std::optional<IdleCurrency> back = IdleCurrency::ParseSaveText(saved);
-    Require(back && IdleCurrency::GetAsStringToSave(*back) == saved);
+    fuzz::Require(back && IdleCurrency::GetAsStringToSave(*back) == saved);
     // Sums and products of readable amounts stay finite.
     const IdleCurrency sum = *parsed + fallback, product = *parsed * *parsed;
-    Require(std::isfinite(sum.Value()) && std::isfinite(product.Value()));
+    fuzz::Require(std::isfinite(sum.Value()) && std::isfinite(product.Value()));
   }
 
   // A typed amount ("12.5K"): an unknown suffix is the one failure.
   try {
     const IdleCurrency typed = MyCurrency::IdleCurrencyUtility::GetParseValue(text);
-    Require(!std::isnan(typed.Value()));
+    fuzz::Require(!std::isnan(typed.Value()));
   } catch (const MyCurrency::KeyNotFoundError&) {
   }
   return 0;

@@ -2,13 +2,12 @@
 // nesting limit, and what it reads writes out to a text that reads back to the same tree.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/json/json.h"
 #include "platform/json/json_dynamic.h"
-#include "platform/log/log.h"
 #include "platform/services/service_files.h"
 
 namespace {
@@ -20,37 +19,28 @@ struct Probe {
   DW_JSON_FIELDS(Probe, amount, name, values)
 };
 
-void Require(bool ok) {
-  if (!ok) std::abort();
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetConsoleEnabled(false);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   eng::Json::Dynamic tree;
   std::string error;
   const bool read = eng::Json::ParseText(text, tree, &error);
-  Require(read || !error.empty());
+  fuzz::Require(read || !error.empty());
   eng::Json::Document doc;
-  Require(doc.Parse(text) == read);
+  fuzz::Require(doc.Parse(text) == read);
   if (read) {
-    Require(eng::Json::NestingDepth(tree) <= eng::Json::kMaxNesting);
+    fuzz::Require(eng::Json::NestingDepth(tree) <= eng::Json::kMaxNesting);
     const std::string written = eng::DumpJson(tree);
     eng::Json::Dynamic again;
-    Require(eng::Json::ParseText(written, again));
-    Require(eng::DumpJson(again) == written);
+    fuzz::Require(eng::Json::ParseText(written, again));
+    fuzz::Require(eng::DumpJson(again) == written);
   }
   // Records read from any text: a failed read leaves the caller's record alone.
   const std::optional<Probe> probe = eng::Json::Parse<Probe>(text);
   if (probe) {
     const std::optional<Probe> back = eng::Json::Parse<Probe>(eng::Json::ToJson(*probe));
-    Require(back && eng::Json::ToJson(*back) == eng::Json::ToJson(*probe));
+    fuzz::Require(back && eng::Json::ToJson(*back) == eng::Json::ToJson(*probe));
   }
   return 0;
 }

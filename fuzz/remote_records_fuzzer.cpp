@@ -4,26 +4,21 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "house/data/home_definition.h"
 #include "house/data/home_element.h"
 #include "house/data/home_value_update_rc.h"
 #include "platform/json/json.h"
-#include "platform/log/log.h"
 #include "services/remoteconfig/remote_config_validation.h"
 
 namespace {
 
 using namespace GameConfigSystem;
-
-void Require(bool ok) {
-  if (!ok) std::abort();
-}
 
 template <class Record>
 void Check(std::string_view text) {
@@ -36,7 +31,8 @@ void Check(std::string_view text) {
   if (problem.empty()) {
     const std::string written = eng::Json::ToJson(*record);
     const std::optional<Record> back = eng::Json::Parse<Record>(written);
-    Require(back && eng::Json::ToJson(*back) == written && RemoteConfigValidation::Problem(*back).empty());
+    fuzz::Require(back && eng::Json::ToJson(*back) == written &&
+                  RemoteConfigValidation::Problem(*back).empty());
   }
 }
 
@@ -48,37 +44,54 @@ void CheckHome(std::string_view text) {
   HomeElement home = *shipped;
   HomeValueUpdateRC::UpdateValuesFromJson(home, text);
   for (const RoomElement& room : home.Rooms) {
-    Require(room.KeysRequiredToUnlock >= 0);
+    fuzz::Require(room.KeysRequiredToUnlock >= 0);
     for (const Element& e : room.Elements) {
-      Require(e.MaxLimit >= 1 && e.KeysAwarded >= 0 && !e.title.empty());
-      Require(Usable(e.DefaultUnitsCost) && Usable(e.UnitBoostPerSecond) && Usable(e.DefaultUnitsCostMultiplier) &&
-              e.DefaultUnitsCostMultiplier > 0.0f);
+      fuzz::Require(e.MaxLimit >= 1 && e.KeysAwarded >= 0 && !e.title.empty());
+      fuzz::Require(Usable(e.DefaultUnitsCost) && Usable(e.UnitBoostPerSecond) &&
+                    Usable(e.DefaultUnitsCostMultiplier) && e.DefaultUnitsCostMultiplier > 0.0f);
     }
   }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetConsoleEnabled(false);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   switch (data[0] % 11) {
-    case 0: Check<AnimatedModelConfig>(text); break;
-    case 1: Check<AutoCashConfig>(text); break;
-    case 2: Check<GameDefaultSettings>(text); break;
-    case 3: Check<MiniGamesConfig>(text); break;
-    case 4: Check<RewardConfig>(text); break;
-    case 5: Check<TriviaConfig>(text); break;
-    case 6: Check<WelcomeScreenConfig>(text); break;
-    case 7: Check<WoodGameGamesConfig>(text); break;
-    case 8: Check<StoreData>(text); break;
-    case 9: Check<GameSettingScreenConfig>(text); break;
-    default: CheckHome(text); break;
+    case 0:
+      Check<AnimatedModelConfig>(text);
+      break;
+    case 1:
+      Check<AutoCashConfig>(text);
+      break;
+    case 2:
+      Check<GameDefaultSettings>(text);
+      break;
+    case 3:
+      Check<MiniGamesConfig>(text);
+      break;
+    case 4:
+      Check<RewardConfig>(text);
+      break;
+    case 5:
+      Check<TriviaConfig>(text);
+      break;
+    case 6:
+      Check<WelcomeScreenConfig>(text);
+      break;
+    case 7:
+      Check<WoodGameGamesConfig>(text);
+      break;
+    case 8:
+      Check<StoreData>(text);
+      break;
+    case 9:
+      Check<GameSettingScreenConfig>(text);
+      break;
+    default:
+      CheckHome(text);
+      break;
   }
   return 0;
 }

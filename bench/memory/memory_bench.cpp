@@ -79,8 +79,8 @@ int RunBareChild() {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                        kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window) return 1;
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) return 1;
@@ -146,9 +146,10 @@ int main(int argc, char** argv) {
     auto it = m.find(frame);
     return it == m.end() ? -1.0 : it->second / 1024.0;
   };
-  const double g600 = mb(game, kEarly), g6000 = mb(game, kLate), b600 = mb(bare, kEarly), b6000 = mb(bare, kLate);
-  std::printf("game_rss_600 %.1f MB, game_rss_6000 %.1f MB, bare_rss_600 %.1f MB, bare_rss_6000 %.1f MB\n", g600,
-              g6000, b600, b6000);
+  const double g600 = mb(game, kEarly), g6000 = mb(game, kLate), b600 = mb(bare, kEarly),
+               b6000 = mb(bare, kLate);
+  std::printf("game_rss_600 %.1f MB, game_rss_6000 %.1f MB, bare_rss_600 %.1f MB, bare_rss_6000 %.1f MB\n",
+              g600, g6000, b600, b6000);
   if (g600 <= 0 || g6000 <= 0 || b6000 <= 0) {
     std::printf("memory: a run did not reach frame %lld\n", kLate);
     return 1;

@@ -58,7 +58,8 @@ fs::path FindRootNow() {
     if (auto root = Assets::FindRoot({exe})) return *root;  // the source tree it was built in
   }
 #ifdef DW_BUILT_ASSETS_DIR
-  if (take(fs::path(DW_BUILT_ASSETS_DIR), "fixed when the game was built")) return fs::path(DW_BUILT_ASSETS_DIR);
+  if (take(fs::path(DW_BUILT_ASSETS_DIR), "fixed when the game was built"))
+    return fs::path(DW_BUILT_ASSETS_DIR);
 #endif
   std::error_code ec;
   if (fs::path cwd = fs::current_path(ec); !ec) {
@@ -66,7 +67,8 @@ fs::path FindRootNow() {
     if (take(cwd / "assets", "in the working folder")) return cwd / "assets";
   }
   std::string places;
-  for (const auto& [dir, how] : tried) places += fmt::format("{0}{1} ({2})", places.empty() ? "" : ", ", dir.string(), how);
+  for (const auto& [dir, how] : tried)
+    places += fmt::format("{0}{1} ({2})", places.empty() ? "" : ", ", dir.string(), how);
   Log::Error(
       "Assets: no assets folder found; looked at {0} and above the executable and the working folder. "
       "The game has no home, levels or settings without it: give its place with --assets-dir or "

@@ -86,7 +86,8 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::filesyst
   // SQLite takes a 0-byte file for a new database; for the saved game it is a lost one (a truncating
   // copy, a full disk), which the player must hear about rather than silently start over.
   if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
-    Log::Error("Prefs: {0} is empty (0 bytes): it holds no saved game; a new game starts in it", path.string());
+    Log::Error("Prefs: {0} is empty (0 bytes): it holds no saved game; a new game starts in it",
+               path.string());
   }
 
   std::string error;

@@ -15,13 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/prefs/temp_dir.h"
+
 namespace gamerun {
 
 struct Options {
   std::vector<std::string> args;
-  std::filesystem::path workingFolder;    // empty: the test's own
-  std::optional<rlim_t> fileSizeLimit;    // bytes, as ulimit -f sets it
-  std::optional<int> cpu;                 // pinned to this processor
+  std::filesystem::path workingFolder;  // empty: the test's own
+  std::optional<rlim_t> fileSizeLimit;  // bytes, as ulimit -f sets it
+  std::optional<int> cpu;               // pinned to this processor
 };
 
 inline Options Args(std::vector<std::string> args) {
@@ -82,27 +84,6 @@ inline Result RunGame(const Options& o) {
   unlink(pattern);
   return r;
 }
-
-// A fresh folder, removed at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dw-process-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;

@@ -18,10 +18,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using gamerun::Result;
 using gamerun::Args;
+using gamerun::Result;
 using gamerun::RunGame;
-using gamerun::TempDir;
 using gamerun::WriteFile;
 
 constexpr const char* kLoaded = "LoadingScene: loading finished";
@@ -144,7 +143,8 @@ TEST(HostileSurroundings, AFolderOthersCouldHaveWrittenIsNeverUsed) {
          return p;
        },
        "belongs to another user"},
-      {"under a file", [](const TempDir& dir) {
+      {"under a file",
+       [](const TempDir& dir) {
          WriteFile(dir / "file", "x");
          return dir / "file" / "data";
        },
@@ -208,8 +208,8 @@ TEST(HostileSurroundings, TheGameFindsItsAssetsFromAnyWorkingFolder) {
   EXPECT_FALSE(r.Printed("[error]")) << r.output;
   EXPECT_TRUE(r.Printed(kLoaded)) << r.output;
   // A folder given that is not one is said plainly.
-  elsewhere.args = {"--headless", "--frames", "2", "--data-dir", data.string(), "--assets-dir",
-                    (dir / "nowhere").string()};
+  elsewhere.args = {
+      "--headless", "--frames", "2", "--data-dir", data.string(), "--assets-dir", (dir / "nowhere").string()};
   const Result bad = RunGame(elsewhere);
   EXPECT_TRUE(bad.Printed("nowhere")) << bad.output;
 }

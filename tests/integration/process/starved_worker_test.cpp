@@ -31,8 +31,9 @@ TEST(StarvedWorker, AShortHeadlessRunFinishesLoadingEveryTime) {
   int loaded = 0;
   constexpr int kRuns = 10;
   for (int i = 0; i < kRuns; ++i) {
-    gamerun::TempDir dir;
-    gamerun::Options pinned = gamerun::Args({"--headless", "--seconds", "10", "--data-dir", (dir / "data").string()});
+    TempDir dir;
+    gamerun::Options pinned =
+        gamerun::Args({"--headless", "--seconds", "10", "--data-dir", (dir / "data").string()});
     pinned.cpu = cpu;
     const gamerun::Result r = gamerun::RunGame(pinned);
     if (r.Printed("LoadingScene: loading finished")) {

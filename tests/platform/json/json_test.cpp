@@ -291,7 +291,8 @@ TEST(JsonLimits, ObjectsKeepTextOrderAndTheLastOfARepeatedKey) {
   EXPECT_EQ(tree.dump(), R"({"b":3,"a":{"x":[1,{"y":2}]},"c":null})");
   // Many keys: each member is placed once, not looked up among all the others.
   std::string text = "{";
-  for (int i = 0; i < 200000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  for (int i = 0; i < 200000; ++i)
+    text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
   text += "}";
   ASSERT_TRUE(eng::Json::ParseText(text, tree));
   ASSERT_EQ(tree.size(), 200000u);

@@ -220,10 +220,11 @@ TEST(SqlitePrefsStore, RowsWrittenByAnotherProgramReadAsTheirTypeSays) {
   SqlitePrefsStore::OpenFile(path).reset();  // the table
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  sqlite3_exec(db,
-               "INSERT INTO prefs VALUES ('int', 0, 7), ('float', 1, 2.5), ('nan', 1, NULL), ('text', 2, 'a'),"
-               " ('blob', 2, x'610062'), ('wrong', 0, 'abc'), ('odd', 9, 'x')",
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      db,
+      "INSERT INTO prefs VALUES ('int', 0, 7), ('float', 1, 2.5), ('nan', 1, NULL), ('text', 2, 'a'),"
+      " ('blob', 2, x'610062'), ('wrong', 0, 'abc'), ('odd', 9, 'x')",
+      nullptr, nullptr, nullptr);
   sqlite3_close(db);
   eng::LogCapture cap;
   auto s = SqlitePrefsStore::OpenFile(path);

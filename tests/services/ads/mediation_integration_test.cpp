@@ -144,8 +144,11 @@ TEST_F(Mediation, MilestonesFireAtExactlyFiveAndFifteenGrantedRewards) {
     const char* token;
   };
   const Case cases[] = {
-      {4, true, "watch_rewarded_5", "and005"},    {5, true, nullptr, nullptr},  {13, false, nullptr, nullptr},
-      {14, false, "watch_rewarded_15", "and015"}, {15, true, nullptr, nullptr},
+      {4, true, "watch_rewarded_5", "and005"},
+      {5, true, nullptr, nullptr},
+      {13, false, nullptr, nullptr},
+      {14, false, "watch_rewarded_15", "and015"},
+      {15, true, nullptr, nullptr},
       // At the largest count the counter stays there; the reward is still paid.
       {std::numeric_limits<int>::max(), true, nullptr, nullptr},
   };

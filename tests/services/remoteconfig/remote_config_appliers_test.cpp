@@ -331,22 +331,26 @@ TEST_F(Appliers, EachRewardKindIsCheckedOnItsOwnAndTheFitOnesApply) {
   config.rewardConfig.freeDiamonds.rewardInfo = {77};
   eng::LogCapture cap;
   // A frequency of 0 would stop the bubbles; an empty reward list has nothing to pay.
-  Apply({{"REWARD_SETTINGS",
-          R"({"timeTravel":{"name":"timeTravel","enable":true,"timeFrequency":30,"speed":2,"rewardInfo":[9]},)"
-          R"("freeDiamonds":{"name":"freeDiamonds","timeFrequency":5,"rewardInfo":[]},)"
-          R"("key":{"name":"key","enable":true,"timeFrequency":0,"speed":1,"rewardInfo":[1]}})"}});
+  Apply(
+      {{"REWARD_SETTINGS",
+        R"({"timeTravel":{"name":"timeTravel","enable":true,"timeFrequency":30,"speed":2,"rewardInfo":[9]},)"
+        R"("freeDiamonds":{"name":"freeDiamonds","timeFrequency":5,"rewardInfo":[]},)"
+        R"("key":{"name":"key","enable":true,"timeFrequency":0,"speed":1,"rewardInfo":[1]}})"}});
   EXPECT_EQ(config.rewardConfig.timeTravel.timeFrequency, 30);
   EXPECT_EQ(config.rewardConfig.timeTravel.rewardInfo, std::vector<int>{9});
   EXPECT_EQ(config.rewardConfig.key.timeFrequency, 77);
   EXPECT_EQ(config.rewardConfig.freeDiamonds.rewardInfo, std::vector<int>{77});
-  EXPECT_TRUE(cap.Contains(eng::LogLevel::Warning, "REWARD_SETTINGS\" cannot be used: key.timeFrequency must be above 0"));
+  EXPECT_TRUE(cap.Contains(eng::LogLevel::Warning,
+                           "REWARD_SETTINGS\" cannot be used: key.timeFrequency must be above 0"));
   EXPECT_TRUE(cap.Contains("freeDiamonds.rewardInfo must not be empty"));
   EXPECT_EQ(cap.Count("Remote config, Invalid Data RemoteConfigReward"), 2);
 }
 
 TEST_F(Appliers, HomeValuesApplyEntryByEntryAndAnUnreadableRecordChangesNothing) {
   const std::string shipped = *eng::Assets::LoadText("game_values_home_1");
-  auto element = [](int id) { return GameValues::finalHomeElements[0].FindElement(static_cast<ElementID>(id)); };
+  auto element = [](int id) {
+    return GameValues::finalHomeElements[0].FindElement(static_cast<ElementID>(id));
+  };
   const int limitBefore = element(1)->MaxLimit;
 
   {
