@@ -257,7 +257,7 @@ void InspectorPanel::Run(const std::string& className, const std::string& method
 
 eng::Template InspectorPanel::Template() {
   return eng::Template("InspectorPanel", [](eng::GameObject& root) {
-    ScreenBuild::Panel(root, {0.08f, 0.08f, 0.12f, 0.97f});
+    ScreenBuild::Panel(root, {0.08f, 0.08f, 0.12f, 1.0f});
     root.GetComponent<eng::Canvas>()->sortingOrder = kPanelSortingOrder;
     eng::Transform* t = root.GetTransform();
     auto* panel = root.AddComponent<InspectorPanel>();
