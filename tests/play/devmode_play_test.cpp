@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "core/config/constants.h"
@@ -185,9 +186,21 @@ TEST(DeveloperModePlay, TheMenuAndTheInspectorPressEveryKindOfButton) {
       for (Element& e : room.Elements) EXPECT_EQ(e.CurrentElementsMade(), e.MaxLimit) << ToName(e.elementID);
     }
   }
-  // The camera-preset commands are listed under their menu texts, for when the chores are loaded.
-  EXPECT_EQ(player.TextOf(Row("CameraSetter", "SaveCameraInfo")), "Save Cam info");
   EXPECT_TRUE(player.Shoot("developer-inspector"));
+
+  // ---- the inspector over a scene loaded on top: a chore started from its button, then the camera
+  // presets of the chores scene exported under their menu text, into the data folder
+  EXPECT_EQ(player.TextOf(Row("CameraSetter", "SaveCameraInfo")), "Save Cam info");
+  ASSERT_TRUE(TapRow(player, Row("GameManager", "SwitchToChoresGame")));
+  ASSERT_TRUE(player.WaitUntil([&] { return player.Find("ChoresGameHandler") != nullptr; }, 10.0));
+  player.Wait(1.0);
+  ASSERT_TRUE(player.Tap(std::string(kPanel) + "/RefreshButton"));
+  player.Frames(2);
+  const std::string heading = player.TextOf(std::string(kPanel) + "/List/Content/CameraSetter");
+  EXPECT_EQ(heading.find("no object"), std::string::npos) << heading;
+  ASSERT_TRUE(TapRow(player, Row("CameraSetter", "SaveCameraInfo")));
+  EXPECT_NE(PanelLog(player).find("CameraSetter.Save Cam info"), std::string::npos) << PanelLog(player);
+  EXPECT_TRUE(std::filesystem::exists(player.DataDir() / "defaults" / "cams.txt"));
 
   ASSERT_TRUE(player.Tap(std::string(kPanel) + "/CloseButton"));
   EXPECT_FALSE(player.Shown(kPanel));
