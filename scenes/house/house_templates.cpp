@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "core/game/on_mouse_down_select_room.h"
+#include "core/util/auto_destroy_object.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_build.h"
-#include "core/util/auto_destroy_object.h"
 #include "ui/effects/entrance_animations.h"
 #include "ui/effects/motion_effects.h"
 #include "ui/effects/self_removing_effects.h"
@@ -137,7 +137,8 @@ eng::Template DustParticles() {
     auto* picture = puff->AddComponent<eng::SpriteRenderer>();
     picture->color = glm::vec4(0.9f, 0.85f, 0.75f, 0.8f);
     auto* frames = puff->AddComponent<DestroyParticleOnAnimationComplete>();
-    for (const char* name : {"dot", "soft", "circle", "ring"}) frames->sprites.push_back(eng::UiBuild::NamedSprite(name));
+    for (const char* name : {"dot", "soft", "circle", "ring"})
+      frames->sprites.push_back(eng::UiBuild::NamedSprite(name));
     frames->destroyAuto = true;
     root.AddComponent<AutoDestroyObject>()->time = 3.0f;
   });

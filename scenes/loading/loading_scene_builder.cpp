@@ -114,7 +114,8 @@ LoadingScene* BuildLoadingCanvas() {
   // A gleam that sweeps along the bar, an eighth of its length.
   barBack->GetGameObject()->AddComponent<eng::RectMask2D>();
   eng::RectTransform* gleam = eng::CreateUiObject("Gleam", barBack->GetTransform());
-  gleam->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(760.0f / 8.0f, 56.0f));
+  gleam->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f),
+             glm::vec2(760.0f / 8.0f, 56.0f));
   auto* shine = gleam->GetGameObject()->AddComponent<eng::Image>();
   shine->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.25f));
   shine->SetRaycastTarget(false);

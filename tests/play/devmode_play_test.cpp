@@ -45,8 +45,8 @@ class DevProbe : public eng::Component {
   static void Describe() {
     if (InspectorRegistry::Find("DevProbe")) return;
     InspectorRegistry::DeclareClass<DevProbe, eng::Component>("DevProbe");
-    InspectorRegistry::AddMethodButton<DevProbe>("Plain", ButtonInspector("Count me", ButtonWorkMode::RuntimeOnly),
-                                                 &DevProbe::Plain);
+    InspectorRegistry::AddMethodButton<DevProbe>(
+        "Plain", ButtonInspector("Count me", ButtonWorkMode::RuntimeOnly), &DevProbe::Plain);
     InspectorRegistry::AddMethodButton<DevProbe>(
         "Asked", ButtonInspector("Ask me", ButtonWorkMode::RuntimeOnlyAndAsk), &DevProbe::Asked);
     InspectorRegistry::AddMethodButton<DevProbe>("EditorOnly", ButtonInspector(ButtonWorkMode::EditorOnly),
@@ -68,7 +68,7 @@ void ScrollIntoView(play::Player& player, const std::string& row) {
   const float rowHalf = eng::RectTransform::Of(target)->GetScreenRect().Height() * 0.5f;
   for (int attempt = 0; attempt < 20; ++attempt) {
     const glm::vec2 centre = *player.Centre(list);
-    const float y = player.Centre(target)->y;  // window pixels, from the top
+    const float y = player.Centre(target)->y;                    // window pixels, from the top
     if (std::abs(y - centre.y) < half - rowHalf - 2.0f) return;  // the whole row inside
     // The content follows the finger: a row below the list comes up with an upward drag.
     const float shift = std::clamp(centre.y - y, -half * 0.7f, half * 0.7f);
@@ -157,13 +157,15 @@ TEST(DeveloperModePlay, TheMenuAndTheInspectorPressEveryKindOfButton) {
   // A plain button runs at once and the panel shows what it logged.
   ASSERT_TRUE(TapRow(player, Row("DevProbe", "Plain")));
   EXPECT_EQ(probe->plain, 1);
-  EXPECT_NE(PanelLog(player).find("DevProbe.Count me on Probe: called"), std::string::npos) << PanelLog(player);
+  EXPECT_NE(PanelLog(player).find("DevProbe.Count me on Probe: called"), std::string::npos)
+      << PanelLog(player);
   EXPECT_NE(PanelLog(player).find("DevProbe pressed 1 times"), std::string::npos) << PanelLog(player);
 
   // An asking button asks first: no leaves it, yes runs it.
   ASSERT_TRUE(TapRow(player, Row("DevProbe", "Asked")));
   EXPECT_TRUE(player.Shown(std::string(kPanel) + "/ConfirmBox"));
-  EXPECT_NE(player.TextOf(std::string(kPanel) + "/ConfirmBox/Box/Question").find("Ask me"), std::string::npos);
+  EXPECT_NE(player.TextOf(std::string(kPanel) + "/ConfirmBox/Box/Question").find("Ask me"),
+            std::string::npos);
   EXPECT_EQ(probe->asked, 0);
   ASSERT_TRUE(player.Tap(std::string(kPanel) + "/ConfirmBox/Box/NoButton"));
   EXPECT_FALSE(player.Shown(std::string(kPanel) + "/ConfirmBox"));

@@ -56,9 +56,11 @@ const std::map<std::string, std::string> kWithoutUser = {
     {"SPAWNER", "a character spawner nothing refers to; the characters are placed by the house"},
     {"SandwichPart", "a draggable part the sandwich chore's own logic does not use"},
     // Alternatives: the game carries the other one.
-    {"AttributionExample", "a second attribution starter; with AttributionIntegration it would start the SDK twice"},
-    {"SocialAnalyticsIntegration", "a second analytics back end; beside the kit's relay every event would reach the "
-                                   "social SDK twice"},
+    {"AttributionExample",
+     "a second attribution starter; with AttributionIntegration it would start the SDK twice"},
+    {"SocialAnalyticsIntegration",
+     "a second analytics back end; beside the kit's relay every event would reach the "
+     "social SDK twice"},
     // Input helpers no screen of the game asks for (the finger-count detector is the one in use).
     {"CustomTouchButton", "no screen has a press-and-hold control"},
     {"ScreenTapDetection", "no screen waits for a tap anywhere"},
@@ -103,12 +105,13 @@ std::set<std::string> DeclaredComponents(const std::vector<std::string>& sources
 // that only find an existing component do not count.
 std::set<std::string> MadeByCode(const std::vector<std::string>& sources) {
   static const std::set<std::string> kLookups = {
-      "GetComponent",     "GetComponents",  "GetComponentInChildren", "GetComponentsInChildren",
+      "GetComponent", "GetComponents", "GetComponentInChildren", "GetComponentsInChildren",
       "GetComponentInParent", "GetComponentsInParent", "FindObjectOfType", "FindObjectsOfType",
       "FindObjectsOfTypeAll", "GetScreen", "GetInstance", "dynamic_cast", "static_cast", "Find",
       "reinterpret_cast", "const_cast", "Ref", "FindAll",
       // Descriptions for the developer tools, which make nothing.
-      "DeclareClass", "AddField", "AddMethod", "AddButton", "AddMethodButton", "SetExecutionOrder", "SetObjects"};
+      "DeclareClass", "AddField", "AddMethod", "AddButton", "AddMethodButton", "SetExecutionOrder",
+      "SetObjects"};
   std::set<std::string> names;
   const std::regex made(R"((\w+)\s*<\s*(?:::)?(?:\w+::)*(\w+)\s*>\s*\()");
   for (const std::string& s : sources) {
@@ -139,7 +142,8 @@ TEST(ComponentPlacement, EveryComponentClassIsPlacedOrMadeUnlessListed) {
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return;
     for (eng::GameObject* root : engine->Scenes().RootsOfLoadedScenes())
-      for (eng::Component* c : root->GetComponentsInChildren<eng::Component>(true)) seen.insert(c->GetTypeName());
+      for (eng::Component* c : root->GetComponentsInChildren<eng::Component>(true))
+        seen.insert(c->GetTypeName());
   };
   {
     int frame = 0;
