@@ -61,6 +61,15 @@ const std::map<std::string, std::string> kWithoutUser = {
     {"SocialAnalyticsIntegration",
      "a second analytics back end; beside the kit's relay every event would reach the "
      "social SDK twice"},
+    // Looks for authored art: the house is generated, each piece with a material of its own, versions as
+    // tints and camera points it names itself.
+    {"StaticMaterialProvider", "shares one authored material; generated pieces own theirs"},
+    {"MaterialVersionByOffset",
+     "versions as quadrants of a texture sheet; generated pieces have no textures"},
+    {"VersionByMaterialOption", "versions as authored materials; generated versions are tints"},
+    {"MaterialElementViewWithTarget", "animates authored per-version materials; generated pieces use tints"},
+    {"GetTarget", "a camera target child of authored models; generated views name their camera points"},
+    {"ButtonStateChanger", "the HUD has no panels that mirror another's visibility"},
     // Input helpers no screen of the game asks for (the finger-count detector is the one in use).
     {"CustomTouchButton", "no screen has a press-and-hold control"},
     {"ScreenTapDetection", "no screen waits for a tap anywhere"},
