@@ -190,6 +190,14 @@ TEST(DeveloperModePlay, TheMenuAndTheInspectorPressEveryKindOfButton) {
   }
   EXPECT_TRUE(player.Shoot("developer-inspector"));
 
+  // A class with several objects: its heading's picker steps to the next one.
+  const std::string views = std::string(kPanel) + "/List/Content/StandardElementView";
+  ScrollIntoView(player, views);
+  EXPECT_NE(player.TextOf(views).find("(1 of "), std::string::npos) << player.TextOf(views);
+  ASSERT_TRUE(player.Tap(views + "/" + InspectorPanel::RowName("StandardElementView", "NextObject")));
+  player.Frames(2);
+  EXPECT_NE(player.TextOf(views).find("(2 of "), std::string::npos) << player.TextOf(views);
+
   // ---- the inspector over a scene loaded on top: a chore started from its button, then the camera
   // presets of the chores scene exported under their menu text, into the data folder
   EXPECT_EQ(player.TextOf(Row("CameraSetter", "SaveCameraInfo")), "Save Cam info");
