@@ -16,6 +16,7 @@
 #include "core/startup/game_loader.h"
 #include "core/startup/game_process.h"
 #include "core/startup/loading_scene.h"
+#include "platform/app/app_options.h"
 #include "platform/app/application.h"
 #include "platform/backends/desktop_backend.h"
 #include "platform/physics/collider.h"
@@ -129,6 +130,7 @@ bool Player::StartGame(double maxSeconds) {
   GameProcess::Options process;
   process.dataDir = dataDir_;
   process.headless = false;
+  process.developer = eng::ParseAppOptions(options_.args).developer;
   process.nowText = [clock = clock_] { return ClockText(clock->LocalNow()); };
   GameProcess::Begin(process);
 

@@ -37,6 +37,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/time/date_time.h"
 
@@ -64,6 +65,8 @@ struct PlayOptions {
   bool drawEveryFrame = false;
   // Where Shoot writes; empty: play-shots/ in the build folder.
   std::filesystem::path shotsDir;
+  // The executable's command line (its process options, such as --developer).
+  std::vector<std::string> args;
 };
 
 class Player {
