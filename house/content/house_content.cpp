@@ -131,7 +131,7 @@ ViewUpdateBehaviour* BuildPiece(StandardElementView& view, const Element& elemen
 
 void BuildElementView(eng::Transform* room, const Element& element, const HouseLayout::RoomStyle& style,
                       const Shared& shared) {
-  const std::vector<PieceModel> models = ElementModel(element.elementID, style);
+  const std::vector<PieceModel> models = ElementModel(element.elementID, element.elementType, style);
   if (models.empty()) {
     eng::Log::Error("HouseContent: no 3D model for {0}", ToName(element.elementID));
     return;
@@ -212,7 +212,7 @@ void BuildInteriorShell(eng::Transform* room, RoomView& view, const Shared& shar
       .Sphere(0.22f, {0, 0.54f, 0}, Rgb(70, 140, 70))
       .Sphere(0.16f, {0.1f, 0.71f, 0.05f}, Rgb(100, 170, 80));
   eng::GameObject* small = MeshObject("Plant", room, plant, shared.plain);
-  small->GetTransform()->SetLocalPosition({1.2f, 0.0f, -1.62f});
+  small->GetTransform()->SetLocalPosition({0.3f, 0.0f, -1.65f});
   small->SetActive(false);
   view.smallObjFromRoom.emplace_back(small);
 }
