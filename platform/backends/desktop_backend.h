@@ -38,8 +38,9 @@ struct DesktopOptions {
   glm::ivec2 windowSize{540, 960};
   bool resizable = true;
   bool vsync = true;
-  // Without vsync (off, or not offered by the driver) real-time frames are held to this rate so
-  // that the loop does not spin; 0 leaves them unlimited. Fixed-step runs are never held.
+  // Without vsync (off, not offered by the driver, or offered and not honoured) real-time frames are
+  // held to the display's rate, or to this one where the display does not say; 0 leaves them
+  // unlimited. Fixed-step runs are never held.
   int maxFramesPerSecond = 60;
   // Tests: no window on screen (the offscreen driver has none anyway).
   bool hidden = false;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kVisibleAlpha = 0.02f;
 constexpr float kCoverAlpha = 0.3f;
+// A picture at least this opaque hides what lies below it.
+constexpr float kSolidAlpha = 0.5f;
 // Rectangles meeting by less than this many pixels on a side touch rather than overlap.
 constexpr float kTouch = 1.0f;
 
@@ -48,6 +50,12 @@ std::string PathOf(const GameObject* o) {
 
 bool Blank(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
+}
+
+// A filled image (a progress bar's fill, a cool-down ring) is a gauge: its value is written on it.
+bool IsGauge(const UiDrawItem& item) {
+  const auto* image = dynamic_cast<const Image*>(item.graphic);
+  return image && image->GetType() == ImageType::Filled;
 }
 
 struct Drawn {
@@ -192,11 +200,19 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
       if (!Inside(d.unclipped, screen)) issue(TextIssue::Kind::Cut, d, "runs off the screen");
     }
 
-    // Pictures drawn before it that it neither sits inside nor keeps clear of.
+    // Pictures drawn before it that it neither sits inside nor keeps clear of, unless a picture
+    // drawn between them covers where they meet (the text's own panel over a screen below).
     for (size_t j = 0; j < visible[v].index; ++j) {
       const Drawn& below = drawn[j];
-      if (below.text || below.item->color.a < 0.5f) continue;
+      if (below.text || below.item->color.a < kSolidAlpha || IsGauge(*below.item)) continue;
       if (!Overlaps(below.screen, d.screen) || Inside(d.screen, below.screen)) continue;
+      const UiRect meet = UiRect::Intersect(below.screen, d.screen);
+      bool hidden = false;
+      for (size_t k = j + 1; k < visible[v].index && !hidden; ++k) {
+        const Drawn& between = drawn[k];
+        hidden = !between.text && between.item->color.a >= kSolidAlpha && Inside(meet, between.screen, 0.0f);
+      }
+      if (hidden) continue;
       issue(TextIssue::Kind::Overlap, d,
             fmt::format("runs over the picture {}", PathOf(below.item->graphic->GetGameObject())));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Checks every visible UI text of the current frame as the desktop back end draws it: that no
 // line is cut off or runs out of its rectangle or off the screen, that no two texts overlap and no
-// text runs over a picture it does not sit inside, and that its colour stands out from what is
+// text runs over a picture it does not sit inside (a filled gauge excepted: its value is written on
+// it), and that its colour stands out from what is
 // drawn behind it by a contrast ratio of at least 4.5:1.
 //
 // The layout is the renderer's own (UiTextLayout), so the checks see the sizes best fit chose and

@@ -15,6 +15,7 @@
 #include "platform/scene/destroy.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/clock.h"
+#include "platform/ui/scroll_rect.h"
 #include "tools/gallery/game_session.h"
 #include "ui/bubbles/virus_manager.h"
 #include "ui/bubbles/virus_behaviour.h"
@@ -74,9 +75,10 @@ ElementViewBaseController* Row(ElementID id) {
   return gm ? gm->GetController(id) : nullptr;
 }
 
-// Shows `room` with every element at `share` of its units (0 empty, 1 complete).
-Show RoomAt(RoomID id, float share) {
-  return [id, share](GameSession& s) {
+// Shows `room` with every element at `share` of its units (0 empty, 1 complete), its element list
+// scrolled to `listPosition` (1 the top, 0 the end).
+Show RoomAt(RoomID id, float share, float listPosition = 1.0f) {
+  return [id, share, listPosition](GameSession& s) {
     Save save;
     save.home = [id, share](HomeElement& home) {
       RoomElement* room = home.FindRoom(id);
@@ -90,6 +92,14 @@ Show RoomAt(RoomID id, float share) {
     if (!room) return false;
     if (id != RoomID::Exterior) GameManager::Instance()->SelectRoom(*room);
     s.Seconds(3.0);
+    if (listPosition < 1.0f) {
+      eng::GameObject* list = eng::GameObject::Find("HouseCanvas/ElementList");
+      auto* scroll = list ? list->GetComponent<eng::ScrollRect>() : nullptr;
+      if (!scroll) return false;
+      scroll->SetVerticalNormalizedPosition(listPosition);
+      scroll->SetVelocity(glm::vec2(0.0f));
+      s.Seconds(0.5);
+    }
     return true;
   };
 }
@@ -106,9 +116,9 @@ Show Bubble(const char* id) {
   return Opened([id] {
     auto* bubbles = eng::FindObjectOfType<VirusManager>();
     if (!bubbles) return false;
-    bubbles->GenerateByID(id);
-    if (bubbles->virusInstanceList.empty() || !bubbles->virusInstanceList.back()) return false;
-    bubbles->OnClickOnVirus(bubbles->virusInstanceList.back().Get());
+    VirusBehaviour* bubble = bubbles->Spawn(id);
+    if (!bubble) return false;
+    bubbles->OnClickOnVirus(bubble);
     return true;
   });
 }
@@ -154,18 +164,18 @@ std::string Lower(std::string s) {
 
 std::vector<GalleryItem> GalleryItems() {
   std::vector<GalleryItem> items;
-  auto add = [&](std::string id, std::string group, std::string caption, bool check, Show show) {
-    items.push_back({std::move(id), std::move(group), std::move(caption), check, std::move(show)});
+  auto add = [&](std::string id, std::string group, std::string caption, Show show) {
+    items.push_back({std::move(id), std::move(group), std::move(caption), std::move(show)});
   };
 
   // ---- the house and its HUD
-  add("house_whole", "House", "The whole-house view with the HUD", true, [](GameSession& s) { return House(s); });
+  add("house_whole", "House", "The whole-house view with the HUD", [](GameSession& s) { return House(s); });
   {
     Save big;
     big.cash = 9.99e305;
     big.diamonds = 12345678.0f;
     big.keys = 99999.0f;
-    add("house_large_counts", "House", "The HUD with its largest counts (cash, 12345678 diamonds, keys)", true,
+    add("house_large_counts", "House", "The HUD with its largest counts (cash, 12345678 diamonds, keys)",
         Opened([] { return true; }, 1.5, big));
   }
   for (auto [step, name, caption] :
@@ -176,7 +186,7 @@ std::vector<GalleryItem> GalleryItems() {
     save.tutorialDone = false;
     save.step = step;
     save.cash = 5000.0;
-    add(name, "House", caption, true, [save, step](GameSession& s) {
+    add(name, "House", caption, [save, step](GameSession& s) {
       if (!House(s, save)) return false;
       if (step != Steps::SELECT_ROOM_0)
         if (RoomElement* bedroom = FindRoom(RoomID::BedRoom)) GameManager::Instance()->SelectRoom(*bedroom);
@@ -186,68 +196,69 @@ std::vector<GalleryItem> GalleryItems() {
   }
 
   // ---- screens
-  add("screen_store", "Screens", "Store", true, Opened([] {
+  add("screen_store", "Screens", "Store", Opened([] {
         if (GameplayScreen* hud = Hud()) hud->OnStoreBtnClicked();
         return Hud() != nullptr;
       }));
-  add("screen_settings", "Screens", "Settings", true, Opened([] {
+  add("screen_settings", "Screens", "Settings", Opened([] {
         if (GameplayScreen* hud = Hud()) hud->OnSettingBtnClicked();
         return Hud() != nullptr;
       }));
-  add("screen_time_travel", "Screens", "Time travel in progress", true, Opened([] {
+  add("screen_time_travel", "Screens", "Time travel in progress", Opened([] {
         TimeTravelScreen* screen = BaseScreenManager::GetScreen<TimeTravelScreen>();
         if (!screen) return false;
         screen->Display("1.25M", 7200, nullptr);
         return true;
       }));
-  add("screen_welcome_back", "Screens", "Welcome back with away earnings", true, Opened([] {
+  add("screen_welcome_back", "Screens", "Welcome back with away earnings", Opened([] {
         GameManager* gm = GameManager::Instance();
         gm->gameData->SetCurrentUnitsGeneratedPerSecond(MyCurrency::IdleCurrency(1500.0));
+        gm->gameData->SetOfflineTime(eng::Clock::Now().AddSeconds(-3600.0));
         gm->DisplayOfflineScreen();
         return true;
       }));
-  add("screen_trivia", "Screens", "Trivia question", true, Opened([] {
+  add("screen_trivia", "Screens", "Trivia question", Opened([] {
         GameManager::Instance()->DisplayTriviaPopup();
         return true;
       }));
-  add("screen_trivia_reward", "Screens", "Trivia reward", true, Opened([] {
+  add("screen_trivia_reward", "Screens", "Trivia reward", Opened([] {
         GameManager::Instance()->DisplayTriviaPopup();
         auto* trivia = eng::FindObjectOfType<TriviaScreen>();
         if (!trivia) return false;
         trivia->DisplayRewardScreen();
         return true;
       }));
-  add("screen_developer_menu", "Screens", "Developer menu", true, Opened([] {
+  add("screen_developer_menu", "Screens", "Developer menu", Opened([] {
         if (GameplayScreen* hud = Hud()) hud->DisplayDebugMenu();
         return Hud() != nullptr;
       }));
 
   // ---- popups
-  add("popup_not_enough_cash", "Popups", "Not enough cash", true, Opened([] {
+  add("popup_not_enough_cash", "Popups", "Not enough cash", Opened([] {
         ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
         if (!row) return false;
         GameManager::Instance()->NoCoinAvailableForAddElement(*row);
         return true;
       }, 0.6));
-  add("popup_element_completed", "Popups", "Element completed", true, Opened([] {
+  add("popup_element_completed", "Popups", "Element completed", Opened([] {
         ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
         if (!row) return false;
         GameManager::Instance()->DisplayElementCompletedPopup(*row);
         return true;
       }));
-  add("popup_keys", "Popups", "Keys won", true, Opened([] {
+  add("popup_keys", "Popups", "Keys won", Opened([] {
         ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
         if (!row) return false;
         GameManager::DisplayKeyRewardPopup(*row);
         return true;
       }, 0.6));
-  add("popup_rv_time_travel", "Popups", "Reward bubble: time travel", true, Bubble(VirusManager::RV_TIME_TRAVEL));
-  add("popup_rv_diamonds", "Popups", "Reward bubble: free diamonds", true, Bubble(VirusManager::RV_FREE_DIAMONDS));
-  add("popup_rv_key", "Popups", "Reward bubble: a key", true, Bubble(VirusManager::RV_KEY));
+  add("popup_rv_time_travel", "Popups", "Reward bubble: time travel", Bubble(VirusManager::RV_TIME_TRAVEL));
+  add("popup_rv_diamonds", "Popups", "Reward bubble: free diamonds", Bubble(VirusManager::RV_FREE_DIAMONDS));
+  add("popup_rv_key", "Popups", "Reward bubble: a key", Bubble(VirusManager::RV_KEY));
   {
     Save save;
     save.keys = 500.0f;
-    add("popup_room_unlock", "Popups", "Open a room with keys", true, Opened([] {
+    add("popup_room_unlock", "Popups", "Open a room with keys", Opened([] {
           HomeElement* home = Home();
           if (!home) return false;
           for (RoomElement& room : home->Rooms) {
@@ -259,7 +270,7 @@ std::vector<GalleryItem> GalleryItems() {
         }, 1.5, save));
     Save none;
     none.keys = 0.0f;
-    add("popup_not_enough_keys", "Popups", "Not enough keys for a room", true, Opened([] {
+    add("popup_not_enough_keys", "Popups", "Not enough keys for a room", Opened([] {
           HomeElement* home = Home();
           if (!home) return false;
           for (RoomElement& room : home->Rooms) {
@@ -270,22 +281,22 @@ std::vector<GalleryItem> GalleryItems() {
           return false;
         }, 0.6, none));
   }
-  add("popup_cooling_down", "Popups", "Chores still cooling down", true, Opened([] {
+  add("popup_cooling_down", "Popups", "Chores still cooling down", Opened([] {
         GameManager* gm = GameManager::Instance();
         gm->gameData->SetLastChorsePlayedTime(eng::Clock::Now());
         gm->gameData->SetLastWoodCutterPlayedTime(eng::Clock::Now());
         if (GameplayScreen* hud = Hud()) hud->OnChoresClicked();
         return Hud() != nullptr;
       }));
-  add("popup_time_travel", "Popups", "Time travel offer", true, Opened([] {
+  add("popup_time_travel", "Popups", "Time travel offer", Opened([] {
         if (GameplayScreen* hud = Hud()) hud->OnTimeTravelBtncClicked();
         return Hud() != nullptr;
       }));
-  add("popup_town", "Popups", "Whole-home progress", true, Opened([] {
+  add("popup_town", "Popups", "Whole-home progress", Opened([] {
         if (GameplayScreen* hud = Hud()) hud->OnTownBtnClicked();
         return Hud() != nullptr;
       }));
-  add("popup_catalog", "Popups", "Version catalogue", true, Opened([] {
+  add("popup_catalog", "Popups", "Version catalogue", Opened([] {
         HomeElement* home = Home();
         if (!home) return false;
         for (RoomElement& room : home->Rooms)
@@ -303,24 +314,28 @@ std::vector<GalleryItem> GalleryItems() {
                     RoomID::LivingRoom, RoomID::Exterior}) {
     for (auto [share, state] : {std::pair{0.0f, "empty"}, std::pair{0.5f, "half"}, std::pair{1.0f, "complete"}}) {
       add(fmt::format("room_{}_{}", Lower(ToName(id)), state), "Rooms",
-          fmt::format("{}, {}", ToName(id), state),
-          false, RoomAt(id, share));
+          fmt::format("{}, {}", ToName(id), state), RoomAt(id, share));
     }
+    // The rest of the half-built room's list, a third of its length at a time.
+    for (int page = 1; page <= 3; ++page)
+      add(fmt::format("room_{}_list_{}", Lower(ToName(id)), page + 1), "Rooms",
+          fmt::format("{}, half, the element list scrolled {}/3 down", ToName(id), page),
+          RoomAt(id, 0.5f, 1.0f - static_cast<float>(page) / 3.0f));
   }
 
   // ---- chores
   for (size_t i = 0; i < kChoresGameTypeNames.size(); ++i) {
     const auto type = static_cast<ChoresGameType>(i);
     const std::string name(kChoresGameTypeNames[i]);
-    add(Lower(name) + "_start", "Chores", name + ": start", true, Chore(type, false));
-    add(Lower(name) + "_reward", "Chores", name + ": reward popup", true, Chore(type, true));
+    add(Lower(name) + "_start", "Chores", name + ": start", Chore(type, false));
+    add(Lower(name) + "_reward", "Chores", name + ": reward popup", Chore(type, true));
   }
 
   // ---- wood shop
-  add("wood_start", "Wood shop", "Wood shop: first step", true,
+  add("wood_start", "Wood shop", "Wood shop: first step",
       WoodShop([](GameAbstractHandler&, GameSession&) { return true; }));
   for (size_t step = 0; step < 6; ++step) {
-    add(fmt::format("wood_step_{}", step + 1), "Wood shop", fmt::format("Wood shop: step {}", step + 1), true,
+    add(fmt::format("wood_step_{}", step + 1), "Wood shop", fmt::format("Wood shop: step {}", step + 1),
         WoodShop([step](GameAbstractHandler& host, GameSession& s) {
           if (step >= host.level.activityList.size()) return false;
           const Activities act = host.level.activityList[step];
@@ -329,7 +344,7 @@ std::vector<GalleryItem> GalleryItems() {
           return true;
         }));
   }
-  add("wood_level_complete", "Wood shop", "Wood shop: level complete", true,
+  add("wood_level_complete", "Wood shop", "Wood shop: level complete",
       WoodShop([](GameAbstractHandler& host, GameSession& s) {
         host.DisplayLevelCompletedScreen();
         s.Seconds(2.0);

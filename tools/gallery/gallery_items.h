@@ -14,8 +14,6 @@ struct GalleryItem {
   std::string id;  // the picture's file name, without ".png"
   std::string group;
   std::string caption;
-  // A screen or a popup of the house or of a mini-game: its texts are held to the layout checks.
-  bool checkTexts = false;
   // From a freshly loaded house; false when the state could not be reached (logged).
   std::function<bool(GameSession&)> show;
 };

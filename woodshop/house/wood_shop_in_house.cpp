@@ -11,7 +11,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/shader_properties.h"
 #include "platform/scene/destroy.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/transform.h"
@@ -47,6 +49,8 @@ WoodShopInHouse* WoodShopInHouse::Install(GameManager& gm) {
   self->gm = &gm;
   self->woodObjPlacementsManager = placements;
   placements->modelParent = gm.modelParent.Get() ? gm.modelParent.Get() : root;
+  // A painted piece shows its vertex colours (the paint) as they are, lit like the house.
+  placements->material = std::make_shared<eng::Material>(eng::ShaderName::kLit);
   placements->woodenParentsOf = [](eng::GameObject& piece) -> eng::GameObject* {
     const FurnitureItem* item = piece.GetComponent<FurnitureItem>();
     return item ? item->woodenParents.Get() : nullptr;
