@@ -20,6 +20,7 @@
 #include "house/views/material_version.h"
 #include "house/views/position_element_view.h"
 #include "house/views/standard_element_view.h"
+#include "house/views/wall_animation.h"
 #include "platform/log/log.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
@@ -149,6 +150,17 @@ void BuildElementView(eng::Transform* room, const Element& element, const HouseL
     view->viewUpdateBehaviours.emplace_back(BuildPiece(*view, element, model, finishes, shared, slide));
     slides.push_back(slide);
   }
+  // The walls and floors also carry their progress-to-height helpers, resting at the walls' and floors'
+  // own places (nothing feeds them), and a finished element without versions its completion hook.
+  if (element.elementType == ElementType::Wall || element.elementType == ElementType::Flooring) {
+    std::vector<eng::Ref<eng::Transform>> pieces;
+    for (const auto& part : view->viewUpdateBehaviours) pieces.emplace_back(part->GetTransform());
+    if (element.elementType == ElementType::Wall)
+      object->AddComponent<WallAnimation>()->walls = pieces;
+    else
+      object->AddComponent<FloorlAnimation>()->targets = pieces;
+  }
+  if (finishes) object->AddComponent<ElementCompletedDestroyScripts>();
   view->DivideDivideProgressInEqualPart();
   // The sums of 1/n may stop short of 1; the last part must hold the finished element.
   view->viewUpdateBehaviours.back()->range.y = 1.0f;
