@@ -186,7 +186,7 @@ void AddPoints(eng::Transform* parent, RoomView& room, const std::vector<glm::ve
 // the finished ones hide them as they appear.
 Shape ShellOf(RoomID room) {
   using HouseLayout::Side;
-  const glm::vec4 slab = Rgb(196, 188, 176), brick = Rgb(182, 126, 100), brickTop = Rgb(150, 100, 80);
+  const glm::vec4 slab = Rgb(158, 150, 140), brick = Rgb(182, 126, 100), brickTop = Rgb(150, 100, 80);
   const std::vector<HouseLayout::Opening> openings = HouseLayout::OpeningsOf(room);
   const float h = kRoomHalf, t = 0.08f, top = kWallHeight - 0.04f,
               plane = h - HouseLayout::kWallThickness / 2;
