@@ -10,6 +10,7 @@
 
 #include "platform/backends/shader_sources.h"
 #include "platform/log/log.h"
+#include "platform/render/bounds.h"
 #include "platform/render/camera.h"
 #include "platform/render/gizmos.h"
 #include "platform/render/light.h"
@@ -41,6 +42,25 @@ const glm::vec3 kAmbient(0.35f);
 bool IsUnlit(const std::string& shader) {
   return shader == ShaderName::kUnlit || shader == ShaderName::kSprite || shader == ShaderName::kParticle ||
          shader == ShaderName::kLine || shader == ShaderName::kText;
+}
+
+// Whether a world box lies wholly outside one of the view's clip planes (so nothing of it can show).
+bool OutsideView(const Bounds& box, const glm::mat4& viewProjection) {
+  const glm::vec3 lo = box.GetMin(), hi = box.GetMax();
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec4 c =
+        viewProjection * glm::vec4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1.0f);
+    outside[0] += c.x < -c.w;
+    outside[1] += c.x > c.w;
+    outside[2] += c.y < -c.w;
+    outside[3] += c.y > c.w;
+    outside[4] += c.z < -c.w;
+    outside[5] += c.z > c.w;
+  }
+  for (int n : outside)
+    if (n == 8) return true;
+  return false;
 }
 
 }  // namespace
@@ -551,6 +571,7 @@ void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame)
     cam.right = t->Right();
     cam.up = t->Up();
 
+    const glm::mat4 viewProjection = cam.projection * cam.view;
     // The opaque meshes that share a plain material go first, one draw per material.
     const std::vector<Renderer*> visible = world->VisibleRenderers(*camera);
     std::vector<const Material*> order;
@@ -582,6 +603,7 @@ void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame)
           case RendererKind::Mesh: {
             const auto& mesh = static_cast<const MeshRenderer&>(*r);
             if (batchable[i] && groups[mesh.DrawMaterial(0)].size() >= 2) break;  // drawn in its batch
+            if (OutsideView(mesh.GetBounds(), viewProjection)) break;
             DrawMesh(mesh, cam, frame);
             break;
           }

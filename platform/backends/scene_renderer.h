@@ -9,6 +9,8 @@
 // alpha blended without depth writes. A missing or destroyed material draws the default look.
 // Mesh buffers are uploaded once per (mesh id, version) and dropped when unused for a while.
 //
+// A mesh drawn on its own is skipped when its bounds lie wholly outside the camera's view.
+//
 // Batching: opaque static meshes of one submesh that share a plain (lit or unlit) material are drawn
 // together in one call per material and camera, from one buffer of their vertices in world space. A mesh
 // counts as static once its placement has held for a second's worth of frames: one that moves is drawn

@@ -154,6 +154,7 @@ TEST_F(DesktopRenderTest, DrawsBoxDissolveAndUiPanelWithText) {
 
 // Still boxes sharing one lit material are drawn in one call, mirrored ones included, and look as they do
 // drawn one by one; one that moves is drawn on its own in its new place until it has stood still a while.
+// A mesh out of view is not drawn.
 TEST_F(DesktopRenderTest, MeshesSharingAMaterialAreDrawnInOneCallAndLookTheSame) {
   GameObject* cam = GameObject::Create("Camera");
   cam->GetTransform()->SetPosition({0.0f, 0.0f, -12.0f});
@@ -180,6 +181,12 @@ TEST_F(DesktopRenderTest, MeshesSharingAMaterialAreDrawnInOneCallAndLookTheSame)
   Frames(2);
   EXPECT_EQ(callsPerFrame(), 6) << "not yet still";
   Frames(60);
+  EXPECT_EQ(callsPerFrame(), 1);
+  // A mesh of its own behind the camera costs no draw.
+  GameObject* behind = GameObject::Create("Behind");
+  behind->GetTransform()->SetPosition({0.0f, 0.0f, -20.0f});
+  behind->AddComponent<MeshFilter>()->SetSharedMesh(MakeBox(glm::vec3(1.0f)));
+  behind->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderName::kLit));
   EXPECT_EQ(callsPerFrame(), 1);
   const ImageRgba batched = Capture();
 
