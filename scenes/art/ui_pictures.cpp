@@ -276,6 +276,7 @@ const std::map<std::string, Painting, std::less<>>& InterfacePictures() {
       {"icon_varnish", SprayCan},
       {"ui/diamond", Diamond},
       {"ui/key", Key},
+      {"ui/clock", Clock},
       {"ui/cash", Cash},
       {"bubble_time_clock", InBubble(Clock)},
       {"bubble_diamond", InBubble(Diamond)},

@@ -56,6 +56,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/art/game_pictures.h"
 #include "scenes/house/house_scene_links.h"
 #include "scenes/house/house_templates.h"
 #include "scenes/inspector/inspector_buttons.h"
@@ -544,6 +545,9 @@ void Build(eng::Scene&) {
   BuildTutorial(*gm, hud, *tutorialCanvas, *links, rooms, houseCamera);
 }
 
-void Register(eng::SceneManager& scenes) { scenes.RegisterScene(kBuildIndex, kName, Build); }
+void Register(eng::SceneManager& scenes) {
+  scenes.RegisterScene(kBuildIndex, kName, Build);
+  GamePictures::Register();
+}
 
 }  // namespace HouseScene

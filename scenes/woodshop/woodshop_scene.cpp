@@ -1,5 +1,6 @@
 #include "scenes/woodshop/woodshop_scene.h"
 
+#include "scenes/art/game_pictures.h"
 #include "scenes/woodshop/screwin_templates.h"
 
 #include <glm/vec4.hpp>
@@ -295,6 +296,7 @@ void Build(eng::Scene& scene) {
 
 void Register(eng::SceneManager& scenes) {
   scenes.RegisterScene(GameAbstractHandler::SCENE_INDEX, "WoodShop", &Build);
+  GamePictures::Register();
   GameAbstractHandler::Install();
 }
 
