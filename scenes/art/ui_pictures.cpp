@@ -23,17 +23,19 @@ const glm::vec4 kGold = Hex(0xffc83d);
 
 void PointingHand(Canvas& c) {
   const glm::vec4 skin = Hex(0xffd6b0);
-  const glm::vec4 crease = Shade(skin, -0.25f);
-  c.Box({0.1f, -0.86f}, {0.36f, 0.12f}, 0.05f, Hex(0x42a5f5));  // sleeve cuff
-  c.Box({0.1f, -0.38f}, {0.36f, 0.4f}, 0.2f, skin);               // palm
-  c.Box({-0.03f, 0.42f}, {0.12f, 0.5f}, 0.12f, skin);             // index finger, up to the tip
-  for (int i = 0; i < 3; ++i) {                                   // the curled fingers
-    const V at(0.18f + 0.12f * i, -0.02f - 0.05f * i);
-    c.Box(at, {0.08f, 0.14f}, 0.08f, skin);
+  const glm::vec4 crease = Shade(skin, -0.3f);
+  c.Box({0.1f, -0.86f}, {0.34f, 0.12f}, 0.05f, Hex(0x42a5f5));  // sleeve cuff
+  c.Box({0.1f, -0.36f}, {0.34f, 0.42f}, 0.2f, skin);              // the fist
+  c.Box({-0.1f, 0.42f}, {0.12f, 0.5f}, 0.12f, skin);              // index finger, up to the tip
+  // The curled fingers' knuckles across the fist.
+  for (int i = 0; i < 3; ++i) {
+    const float y = -0.08f - 0.17f * static_cast<float>(i);
+    c.Line({0.06f, y}, {0.43f, y}, 0.012f, crease);
   }
-  c.Line({-0.22f, -0.45f}, {-0.42f, -0.08f}, 0.12f, skin);  // thumb
-  c.Box({-0.03f, 0.78f}, {0.07f, 0.09f}, 0.06f, Shade(skin, 0.45f));  // nail
-  for (int i = 0; i < 3; ++i) c.Line({0.12f + 0.12f * i, -0.12f - 0.05f * i}, {0.12f + 0.12f * i, -0.2f - 0.05f * i}, 0.012f, crease);
+  // The thumb folded over the fingers, outlined on its own so it stands out of the fist.
+  c.Line({-0.26f, -0.55f}, {0.12f, -0.25f}, 0.13f, kInk);
+  c.Line({-0.26f, -0.55f}, {0.12f, -0.25f}, 0.1f, skin);
+  c.Box({-0.1f, 0.78f}, {0.07f, 0.09f}, 0.06f, Shade(skin, 0.45f));  // nail
 }
 
 // ---------------------------------------------------------------- portraits
