@@ -61,7 +61,8 @@ GeneratedSprites::Generator Portrait(std::string_view name) {
   Canvas probe(glm::ivec2(4));
   if (!GameArt::DrawCharacter(probe, kind)) return {};
   return [kind](glm::ivec2 size) {
-    return GameArt::Outlined(size, [kind](Canvas& c) { GameArt::DrawCharacter(c, kind); }, 0.03f);
+    return GameArt::Outlined(
+        size, [kind](Canvas& c) { GameArt::DrawCharacter(c, kind); }, 0.03f);
   };
 }
 
@@ -74,7 +75,8 @@ void Register() {
     GeneratedSprites::RegisterFamily("rooms/", RoomPicture);
     GeneratedSprites::RegisterFamily("ui/character_", Portrait);
     for (const auto& [name, paint] : GameArt::InterfacePictures()) {
-      GeneratedSprites::Register(name, [paint = paint](glm::ivec2 size) { return GameArt::Outlined(size, paint); });
+      GeneratedSprites::Register(name,
+                                 [paint = paint](glm::ivec2 size) { return GameArt::Outlined(size, paint); });
     }
   });
 }

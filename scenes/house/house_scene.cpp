@@ -3,15 +3,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/scene/scene.h"
-#include "platform/render/gizmos.h"
-#include "platform/ui/ui_build.h"
-#include "chores/presets/camera_frustum_gizmo.h"
-#include "core/devtools/draw_gizmo_bb.h"
 #include "chores/button/chores_button.h"
 #include "chores/button/launch_slot.h"
+#include "chores/presets/camera_frustum_gizmo.h"
 #include "core/config/constants.h"
 #include "core/data/game_data.h"
+#include "core/devtools/draw_gizmo_bb.h"
 #include "core/game/game_manager.h"
 #include "core/game/game_values.h"
 #include "core/game/on_mouse_down_select_room.h"
@@ -38,11 +35,12 @@
 #include "house/rooms/rooms_templates.h"
 #include "house/rows/element_row_template.h"
 #include "house/views/room_view.h"
-#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/physics/world_pointer.h"
 #include "platform/render/camera.h"
+#include "platform/render/gizmos.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
@@ -52,6 +50,7 @@
 #include "platform/scene/destroy.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -60,6 +59,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 #include "scenes/art/game_pictures.h"
 #include "scenes/house/house_props.h"
@@ -332,8 +332,7 @@ void Build(eng::Scene& scene) {
   // ---------------------------------------------------------------- sounds and effects
   eng::GameObject* sounds = eng::GameObject::Create("Sounds");
   eng::Transform* st = sounds->GetTransform();
-  eng::AudioSource* music =
-      Sound(st, "BackgroundMusic", true);
+  eng::AudioSource* music = Sound(st, "BackgroundMusic", true);
   eng::AudioSource* click = Sound(st, "ButtonClick");
   eng::AudioSource* keyCollect = Sound(st, "KeyCollect");
   eng::AudioSource* error = Sound(st, "Error");
@@ -399,8 +398,8 @@ void Build(eng::Scene& scene) {
   DebugMenu* debugMenu = eng::InstantiateAs<DebugMenu>(DebugMenu::Template(), screens);
   // The inspector serves every loaded scene, so it stays up while a mini-game is played over the house.
   eng::GameObject* developerCanvas = eng::CreateCanvas("DeveloperCanvas", kDeveloperSortingOrder);
-  debugMenu->inspectorPanel = eng::InstantiateAs<InspectorPanel>(InspectorPanel::Template(),
-                                                                 developerCanvas->GetTransform());
+  debugMenu->inspectorPanel =
+      eng::InstantiateAs<InspectorPanel>(InspectorPanel::Template(), developerCanvas->GetTransform());
 
   eng::GameObject* tutorialCanvas = eng::CreateCanvas("TutorialCanvas", kTutorialSortingOrder);
   eng::GameObject* popupCanvas = eng::CreateCanvas("PopupCanvas", kPopupSortingOrder);
@@ -583,9 +582,9 @@ void Build(eng::Scene& scene) {
   };
   if (eng::Transform* debug = screen.sidebar ? screen.sidebar->GetTransform()->Find("Debug") : nullptr)
     showInDeveloperMode(debug->GetGameObject());
-  eng::RectTransform* corner = eng::UiBuild::Place("DeveloperButton", developerCanvas->GetTransform(),
-                                                   glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f),
-                                                   glm::vec2(20.0f, -45.0f), glm::vec2(130.0f, 80.0f));
+  eng::RectTransform* corner =
+      eng::UiBuild::Place("DeveloperButton", developerCanvas->GetTransform(), glm::vec2(0.0f, 1.0f),
+                          glm::vec2(0.0f, 1.0f), glm::vec2(20.0f, -45.0f), glm::vec2(130.0f, 80.0f));
   eng::UiBuild::AddLabel(eng::UiBuild::Stretch("Label", corner->GetTransform()), "DEV", 34,
                          glm::vec4(0.1f, 0.1f, 0.12f, 1.0f));
   eng::UiBuild::AddButton(corner, nullptr, glm::vec4(1.0f, 0.55f, 0.85f, 1.0f))

@@ -131,7 +131,8 @@ P* BuildPredefinedPopup(eng::GameObject& root, const char* picture, glm::vec4 pi
     eng::RectTransform* rt = Place(b.name, body->GetTransform(), glm::vec2(0.0f, y), kButtonSize);
     popup->buttons.emplace_back(BuildButton<MyPopupButtonExtend>(*rt->GetGameObject(), b.label, b.color));
     if (b.icon)
-      AddImage(Place("Icon", rt->GetTransform(), glm::vec2(-70.0f, 0.0f), glm::vec2(60.0f)), NamedSprite(b.icon), kWhite)
+      AddImage(Place("Icon", rt->GetTransform(), glm::vec2(-70.0f, 0.0f), glm::vec2(60.0f)),
+               NamedSprite(b.icon), kWhite)
           ->SetRaycastTarget(false);
     y -= kButtonSize.y + 25.0f;
   }
@@ -159,8 +160,7 @@ eng::Template General() {
 }
 
 eng::Template KeyPopup() {
-  return eng::Template("KeyPopup",
-                       [](eng::GameObject& root) { BuildCreatedButtonPopup(root, "ui/key"); });
+  return eng::Template("KeyPopup", [](eng::GameObject& root) { BuildCreatedButtonPopup(root, "ui/key"); });
 }
 
 eng::Template RvTimeTravel() {
@@ -181,7 +181,8 @@ eng::Template RoomUnlockUsingKey() {
   return eng::Template("RoomUnlockUsingKeyPopup", [](eng::GameObject& root) {
     eng::Image* picture = nullptr;
     auto* popup = BuildPredefinedPopup<MyPopUPWithPredefineButtons1>(
-        root, "rooms/BedRoom", kWhite, {{"KeyButton", "", kGreen, "ui/key"}, {"NoButton", "No", kGrey}}, &picture);
+        root, "rooms/BedRoom", kWhite, {{"KeyButton", "", kGreen, "ui/key"}, {"NoButton", "No", kGrey}},
+        &picture);
     popup->image = picture;
     // The offer to open the room with keys keeps drawing the eye.
     if (eng::Transform* key = root.GetTransform()->Find("Body/KeyButton"))

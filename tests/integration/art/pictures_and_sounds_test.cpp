@@ -72,10 +72,11 @@ class WholeGame : public house_test::HouseFixture {
 
     // The house's popups, screens made on demand and list items.
     for (const eng::Template* t :
-         {&gm->coolingDownPopup, &gm->travelPopupTemplate, &gm->triviaScreenTemplate, &gm->townUnlockPopupTemplate,
-          &gm->catalogOptionsTemplate, &gm->elementCompletedPopupTemplate, &gm->generalPopupTemplate,
-          &gm->keyPopupTemplate, &gm->rvPopupTimeTravel, &gm->rvPopupDiamonds, &gm->rvPopupKey,
-          &gm->roomUnlockusingKeyTemplate, &gm->g_ElementUITemplate, &gm->g_UnlockUITemplate})
+         {&gm->coolingDownPopup, &gm->travelPopupTemplate, &gm->triviaScreenTemplate,
+          &gm->townUnlockPopupTemplate, &gm->catalogOptionsTemplate, &gm->elementCompletedPopupTemplate,
+          &gm->generalPopupTemplate, &gm->keyPopupTemplate, &gm->rvPopupTimeTravel, &gm->rvPopupDiamonds,
+          &gm->rvPopupKey, &gm->roomUnlockusingKeyTemplate, &gm->g_ElementUITemplate,
+          &gm->g_UnlockUITemplate})
       templates.push_back(t);
     const eng::Template hand = TutorialTemplates::TutorialHand();
     templates.push_back(&hand);
@@ -87,7 +88,8 @@ TEST_F(WholeGame, EverySpriteNameHasAPicture) {
   BuildEverything();
   const std::vector<std::string> names = eng::Sprite::NamesMade();
   // The names the game is known to ask for are among them: the check below covers real scenes.
-  for (const char* expected : {"icons/BedRoom_Bed_0", "rooms/BedRoom", "ui/character_0", "icon_saw", "ui/diamond"})
+  for (const char* expected :
+       {"icons/BedRoom_Bed_0", "rooms/BedRoom", "ui/character_0", "icon_saw", "ui/diamond"})
     EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
   std::vector<std::string> unknown;
   for (const std::string& name : names)
@@ -118,7 +120,8 @@ std::vector<std::string> SoundsPlaying(const GameManager& gm) {
   std::vector<std::string> playing;
   if (const eng::AudioSystem* audio = eng::AudioSystem::Existing())
     for (const eng::AudioVoice& v : audio->Voices())
-      if (v.source && v.source != gm.bgAudioSource.Get()) playing.push_back(v.source->GetGameObject()->GetName());
+      if (v.source && v.source != gm.bgAudioSource.Get())
+        playing.push_back(v.source->GetGameObject()->GetName());
   return playing;
 }
 

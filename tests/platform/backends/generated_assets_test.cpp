@@ -68,8 +68,8 @@ TEST(GeneratedSpritesTest, UnknownNamesAreLoggedOnceAndDrawnAsAMissingPicture) {
   const struct {
     const char* name;
     bool known;
-  } cases[] = {{"icon_star", true}, {"ui/popup_panel", true}, {"top_bar", true},    {"ui/tick", true},
-               {"icons/Nothing_0", false}, {"sandwich_cheese", false}, {"keys", false}, {"", false}};
+  } cases[] = {{"icon_star", true},        {"ui/popup_panel", true},   {"top_bar", true}, {"ui/tick", true},
+               {"icons/Nothing_0", false}, {"sandwich_cheese", false}, {"keys", false},   {"", false}};
   for (const auto& c : cases) EXPECT_EQ(GeneratedSprites::Knows(c.name), c.known) << c.name;
 
   LogCapture cap;
@@ -111,11 +111,11 @@ TEST(GeneratedSoundsTest, ActionsPickTheirOwnSoundsAndUnknownNamesAreErrors) {
     const char* name;
     const char* kind;
   } cases[] = {
-      {"ScrewDrillLoop", "drill"}, {"SPRAY_LOOP", "spray"},      {"SofaVacuum", "vacuum"},
-      {"CarpetBrush", "brush"},    {"ShoePolish", "polish"},     {"KnifeChop", "chop"},
-      {"MilkPour", "pour"},        {"KeyCollect", "key"},        {"WoodCrack", "crack"},
-      {"SawWoodCutting", "saw"},   {"ButtonClick", "click"},     {"Error", "fail"},
-      {"BackgroundMusic", "music"}, {"CoinCollection", "coin"},  {"LevelCleared_01", "success"},
+      {"ScrewDrillLoop", "drill"},  {"SPRAY_LOOP", "spray"},    {"SofaVacuum", "vacuum"},
+      {"CarpetBrush", "brush"},     {"ShoePolish", "polish"},   {"KnifeChop", "chop"},
+      {"MilkPour", "pour"},         {"KeyCollect", "key"},      {"WoodCrack", "crack"},
+      {"SawWoodCutting", "saw"},    {"ButtonClick", "click"},   {"Error", "fail"},
+      {"BackgroundMusic", "music"}, {"CoinCollection", "coin"}, {"LevelCleared_01", "success"},
   };
   for (const auto& c : cases) EXPECT_EQ(GeneratedSounds::KindFor(c.name), c.kind) << c.name;
   LogCapture cap;
