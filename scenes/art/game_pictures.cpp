@@ -78,12 +78,20 @@ void Register() {
       GeneratedSprites::Register(name,
                                  [paint = paint](glm::ivec2 size) { return GameArt::Outlined(size, paint); });
     }
+    for (const auto& [name, paint] : GameArt::TintedPictures()) {
+      GeneratedSprites::Register(name, [paint = paint](glm::ivec2 size) {
+        Canvas c(size);
+        paint(c);
+        return c.Take();
+      });
+    }
   });
 }
 
 std::vector<std::string> NamedPictures() {
   std::vector<std::string> names;
   for (const auto& entry : GameArt::InterfacePictures()) names.push_back(entry.first);
+  for (const auto& entry : GameArt::TintedPictures()) names.push_back(entry.first);
   return names;
 }
 

@@ -284,7 +284,59 @@ void CheeseWedge(Canvas& c) {
       {-0.85f, -0.55f}, {0.85f, 0.55f}, kWhite);
 }
 
+// ---------------------------------------------------------------- bottom-bar silhouettes
+
+// White shapes for buttons that tint their icon; the disabled looks are the same shape faded.
+void SawShape(Canvas& c, float alpha) {
+  const glm::vec4 w = Hex(0xffffff, alpha);
+  c.Polygon({{-0.45f, 0.3f}, {0.9f, -0.1f}, {0.9f, -0.35f}, {-0.45f, -0.1f}}, w);
+  for (int i = 0; i < 10; ++i) {
+    const float t = static_cast<float>(i) / 10.0f, u = t + 0.1f;
+    const V a(-0.45f + 1.35f * t, -0.1f - 0.25f * t), b(-0.45f + 1.35f * u, -0.1f - 0.25f * u);
+    c.Polygon({a, b, (a + b) * 0.5f + V(0.0f, -0.1f)}, w);
+  }
+  c.Fill(
+      [](V p) {
+        return std::max(SdBox(p - V(-0.65f, 0.1f), V(0.27f, 0.35f), 0.16f),
+                        -SdBox(p - V(-0.65f, 0.12f), V(0.11f, 0.18f), 0.08f));
+      },
+      {-0.92f, -0.25f}, {-0.38f, 0.45f}, w);
+}
+
+void MopAndBucket(Canvas& c, float alpha) {
+  const glm::vec4 w = Hex(0xffffff, alpha);
+  c.Polygon({{-0.7f, 0.05f}, {0.2f, 0.05f}, {0.1f, -0.85f}, {-0.6f, -0.85f}}, w);  // bucket
+  c.Fill(
+      [](V p) {
+        return std::abs(glm::length(p - V(-0.25f, 0.05f)) - 0.38f) - 0.05f + (p.y < 0.05f ? 1.0f : 0.0f);
+      },
+      {-0.7f, 0.0f}, {0.2f, 0.5f}, w);                // handle
+  c.Line({0.75f, 0.95f}, {0.35f, -0.45f}, 0.06f, w);  // the mop's stick
+  for (int i = 0; i < 5; ++i) c.Line({0.35f, -0.45f}, {0.12f + 0.12f * i, -0.88f}, 0.05f, w);
+}
+
+void Hourglass(Canvas& c, float alpha) {
+  const glm::vec4 w = Hex(0xffffff, alpha);
+  c.Box({0.0f, 0.82f}, {0.55f, 0.08f}, 0.04f, w);
+  c.Box({0.0f, -0.82f}, {0.55f, 0.08f}, 0.04f, w);
+  c.Polygon(
+      {{-0.42f, 0.72f}, {0.42f, 0.72f}, {0.06f, 0.0f}, {0.42f, -0.72f}, {-0.42f, -0.72f}, {-0.06f, 0.0f}}, w);
+}
+
 }  // namespace
+
+const std::map<std::string, Painting, std::less<>>& TintedPictures() {
+  static const std::map<std::string, Painting, std::less<>> pictures = {
+      {"gear_saw", [](Canvas& c) { SawShape(c, 1.0f); }},
+      {"gear_saw_ready", [](Canvas& c) { SawShape(c, 1.0f); }},
+      {"gear_saw_cross", [](Canvas& c) { SawShape(c, 0.45f); }},
+      {"check_chores", [](Canvas& c) { MopAndBucket(c, 1.0f); }},
+      {"check_chores_ready", [](Canvas& c) { MopAndBucket(c, 1.0f); }},
+      {"check_chores_cross", [](Canvas& c) { MopAndBucket(c, 0.45f); }},
+      {"play_time", [](Canvas& c) { Hourglass(c, 1.0f); }},
+  };
+  return pictures;
+}
 
 const std::map<std::string, Painting, std::less<>>& InterfacePictures() {
   static const std::map<std::string, Painting, std::less<>> pictures = {
