@@ -6,6 +6,7 @@
 
 #include "platform/backends/generated_sounds.h"
 #include "platform/backends/generated_sprites.h"
+#include "platform/backends/sprite_canvas.h"
 #include "platform/backends/text_rasterizer.h"
 #include "platform/log/log.h"
 
@@ -104,6 +105,28 @@ TEST(GeneratedSpritesTest, FamiliesDrawTheNamesTheyKnowAndTheLongestPrefixWins) 
   GeneratedSprites::RegisterFamily("fam/deep/", nullptr);
   GeneratedSprites::RegisterFamily("fam/", nullptr);
   EXPECT_FALSE(GeneratedSprites::Knows("fam/a"));
+}
+
+TEST(SpriteCanvasTest, OutlinePassRingsTheSilhouetteAndFramesNest) {
+  SpriteCanvas c({64, 64});
+  const auto disc = [](SpriteCanvas& k) { k.Circle({0.0f, 0.0f}, 0.5f, glm::vec4(1.0f)); };
+  c.SetGrow(0.2f, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  disc(c);
+  c.SetGrow(0.0f, glm::vec4(0.0f));
+  disc(c);
+  const ImageRgba& img = c.Image();
+  EXPECT_EQ(img.Pixel(32, 32), (ColorRgba8{255, 255, 255, 255})) << "the fill";
+  EXPECT_EQ(img.Pixel(32 + 19, 32), (ColorRgba8{0, 0, 0, 255})) << "the outline just outside the fill";
+  EXPECT_EQ(img.Pixel(2, 2).a, 0) << "nothing beyond it";
+
+  // A frame moved right and halved: the same disc lands in the right half at half the size.
+  SpriteCanvas f({64, 64});
+  f.Push({0.5f, 0.0f}, 0.5f);
+  disc(f);
+  f.Pop();
+  EXPECT_EQ(f.Image().Pixel(48, 32).a, 255);
+  EXPECT_EQ(f.Image().Pixel(48 + 12, 32).a, 0);
+  EXPECT_EQ(f.Image().Pixel(32, 32).a, 0);
 }
 
 TEST(GeneratedSoundsTest, ActionsPickTheirOwnSoundsAndUnknownNamesAreErrors) {
