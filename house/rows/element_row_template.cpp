@@ -101,6 +101,10 @@ void BuildRow(eng::GameObject& root) {
                                 glm::vec2(240.0f, 50.0f), "MAKE", 36, kWhite);
   item->cost =
       TextAt("Cost", add->GetTransform(), glm::vec2(0.0f, -30.0f), glm::vec2(240.0f, 50.0f), "", 32, kWhite);
+  // The price is in cash: its note beside the number.
+  AddImage(Place("CostIcon", add->GetTransform(), glm::vec2(-88.0f, -30.0f), glm::vec2(44.0f)), "ui/cash",
+           kWhite)
+      ->SetRaycastTarget(false);
   auto* states = add->GetGameObject()->AddComponent<StateChangeEffectComponant>();
   states->defaultStartingState = "enable";
   for (auto [title, button, text] :
@@ -133,12 +137,12 @@ void BuildRow(eng::GameObject& root) {
   eng::RectTransform* locked = Place("DisableParent", t, glm::vec2(0.0f), glm::vec2(1000.0f, 220.0f));
   // The shade lies under the name, right of the icon, so the name stays as legible as on an open row and
   // the requirement reads white on the shade.
-  eng::RectTransform* shade = Place("Shade", locked->GetTransform(), glm::vec2(105.0f, -37.0f),
-                                    glm::vec2(790.0f, 146.0f));
+  eng::RectTransform* shade =
+      Place("Shade", locked->GetTransform(), glm::vec2(105.0f, -37.0f), glm::vec2(790.0f, 146.0f));
   AddImage(shade, "ui/row_locked", glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 20.0f);
   item->disableParent = locked->GetGameObject();
-  item->requirementText = TextAt("Requirement", shade->GetTransform(), glm::vec2(0.0f), glm::vec2(740.0f, 130.0f),
-                                 "", 30, kWhite);
+  item->requirementText = TextAt("Requirement", shade->GetTransform(), glm::vec2(0.0f),
+                                 glm::vec2(740.0f, 130.0f), "", 30, kWhite);
   item->requirementText->FitWithin(20);
   locked->GetGameObject()->SetActive(false);
 
