@@ -3,16 +3,22 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test asan bench gallery clean
+.PHONY: deps run build game test asan bench gallery clean
 
 deps:
 	@bash scripts/install-deps.sh
 
+# Everything: the game, the tests and the benchmarks.
 build: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-run: build
+# The game alone: the dwelvora executable and the libraries it links.
+game: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target dwelvora
+
+run: game
 	./build/dev/app/dwelvora $(ARGS)
 
 test: deps

@@ -18,6 +18,7 @@
 // (--screenshot-frame N, default 60) and then closes; --window WxH; --no-vsync.
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,8 +38,9 @@ struct DesktopOptions {
   glm::ivec2 windowSize{540, 960};
   bool resizable = true;
   bool vsync = true;
-  // Without vsync (off, or not offered by the driver) real-time frames are held to this rate so
-  // that the loop does not spin; 0 leaves them unlimited. Fixed-step runs are never held.
+  // Without vsync (off, not offered by the driver, or offered and not honoured) real-time frames are
+  // held to the display's rate, or to this one where the display does not say; 0 leaves them
+  // unlimited. Fixed-step runs are never held.
   int maxFramesPerSecond = 60;
   // Tests: no window on screen (the offscreen driver has none anyway).
   bool hidden = false;
@@ -94,6 +96,9 @@ class DesktopBackend final : public Backend {
   // default, follows the kit of the process-wide service locator (Services::Current).
   void SetAdsKit(IAdsKit* kit);
   bool WindowPaused() const { return windowPaused_; }
+  // The window's SDL id and its size in SDL's event units (tests push events at it).
+  std::uint32_t WindowId() const;
+  glm::ivec2 WindowSize() const;
 
   // Draws the engine's current state now and reads it back (rows from the top), without
   // presenting it.

@@ -249,6 +249,11 @@ void EventSystem::EnterExit(Tracked& t, GameObject* now) {
 
 GameObject* EventSystem::CastWorld(glm::vec2 screenPoint) {
   if (worldBlockedByUi_ && ui_.Raycast(screenPoint).IsValid()) return nullptr;
+  return RaycastWorld(screenPoint);
+}
+
+GameObject* EventSystem::RaycastWorld(glm::vec2 screenPoint) const {
+  if (!raycaster_ || !screenRay_) return nullptr;
   try {
     const std::optional<ScreenRay> ray = screenRay_(screenPoint);
     if (!ray) return nullptr;

@@ -73,6 +73,9 @@ class EventSystem final : public EngineService {
   void SetWorldRayMaxDistance(float d) { worldRayMaxDistance_ = d; }
   void SetWorldEventsBlockedByUi(bool blocked) { worldBlockedByUi_ = blocked; }
   bool GetWorldEventsBlockedByUi() const { return worldBlockedByUi_; }
+  // The world object the ray through a screen point hits, whatever UI lies there; nullptr when
+  // nothing is hit or no ray caster is installed.
+  GameObject* RaycastWorld(glm::vec2 screenPoint) const;
   // The object holding the world press, or nullptr.
   GameObject* GetWorldPressTarget() const { return worldPress_.Get(); }
 

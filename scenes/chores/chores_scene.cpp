@@ -15,6 +15,7 @@
 #include "chores/presets/chores_tasks.h"
 #include "chores/presets/make_camera_pos.h"
 #include "core/devtools/inspector_registry.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -169,7 +170,7 @@ eng::Template ChangeBulbTemplate() {
     game->g_WireMove = wireMove;
     game->g_Hand = hand;
     game->g_ChangeTheBulbText = text;
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "BulbTwist");
   });
 }
 

@@ -85,6 +85,16 @@ eng::GameObject* Confetti(const char* name, glm::vec4 color, glm::vec3 at) {
   auto* ps = o->AddComponent<eng::ParticleSystem>();
   ps->playOnAwake = false;
   ps->looping = false;
+  // One short burst of small flakes that fall and are gone within the second and a half.
+  ps->duration = 1.5f;
+  ps->emissionRate = 0.0f;
+  ps->bursts = {{0.0f, 60}};
+  ps->startLifetime = 1.4f;
+  ps->startSpeed = 2.0f;
+  ps->startSize = 0.04f;
+  ps->gravityModifier = 0.6f;
+  ps->shape = eng::ParticleShape::Sphere;
+  ps->shapeRadius = 0.05f;
   ps->startColor = color;
   o->SetActive(false);
   return o;
@@ -94,10 +104,7 @@ void BuildSounds() {
   eng::GameObject* root = eng::GameObject::Create("SoundController");
   for (const SoundController::Named& n : SoundController::Names()) {
     eng::GameObject* o = eng::GameObject::Create(std::string(n.name), root->GetTransform());
-    auto* source = o->AddComponent<eng::AudioSource>();
-    source->playOnAwake = false;
-    source->loop = n.loops;
-    source->clip = eng::GeneratedSounds::Clip(n.name);
+    eng::GeneratedSounds::AddSource(*o, n.name, n.loops);
   }
   eng::GameObject* listener = eng::GameObject::Create("WoodShopListener", root->GetTransform());
   listener->AddComponent<eng::AudioListener>();

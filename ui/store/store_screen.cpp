@@ -7,6 +7,7 @@
 #include "platform/ui/layout_group.h"
 #include "services/analytics/analytics_manager_extension.h"
 #include "ui/bubbles/house_actions.h"
+#include "ui/effects/entrance_animations.h"
 #include "ui/popups/popup_extensions.h"
 #include "ui/screens/fade_screen.h"
 #include "ui/store/screen_build.h"
@@ -55,7 +56,10 @@ eng::Template StoreScreen::Template() {
   return eng::Template("StoreScreen", [](eng::GameObject& root) {
     ScreenBuild::Panel(root, {0.12f, 0.1f, 0.2f, 1.0f});
     eng::Transform* t = root.GetTransform();
-    ScreenBuild::Label(t, "Title", "STORE", 84, {0.0f, 800.0f}, {900.0f, 140.0f});
+    ScreenBuild::Label(t, "Title", "STORE", 84, {0.0f, 800.0f}, {900.0f, 140.0f})
+        ->GetGameObject()
+        ->AddComponent<AnimateMe>()
+        ->animationType = AnimationType::FromTopPosition;
 
     eng::RectTransform* view = eng::CreateUiObject("Scroll View", t);
     view->SetAnchoredPosition({0.0f, -60.0f});
