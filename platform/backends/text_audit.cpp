@@ -58,6 +58,10 @@ bool IsGauge(const UiDrawItem& item) {
   return image && image->GetType() == ImageType::Filled;
 }
 
+bool Upright(const UiDrawItem& item) {
+  return std::fabs(item.localToScreen[0][1]) < 1e-3f && std::fabs(item.localToScreen[1][0]) < 1e-3f;
+}
+
 struct Drawn {
   const UiDrawItem* item = nullptr;
   const Text* text = nullptr;
@@ -153,7 +157,8 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
 
   struct Checked {
     size_t index;
-    bool whole;  // not cut by a scroll mask
+    bool whole;                      // not cut by a scroll mask
+    const Drawn* partlyUnder = nullptr;  // a picture drawn over part of it
   };
   std::vector<Checked> visible;
   for (size_t i = 0; i < drawn.size(); ++i) {
@@ -161,13 +166,19 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
     if (!d.text) continue;
     if (Area(UiRect::Intersect(d.screen, screen)) <= 0.0f) continue;
     bool covered = false;
+    const Drawn* partly = nullptr;
     for (size_t j = i + 1; j < drawn.size() && !covered; ++j) {
       const Drawn& above = drawn[j];
       if (above.text || above.item->color.a < kCoverAlpha) continue;
-      covered = Area(UiRect::Intersect(above.screen, d.screen)) >= 0.5f * Area(d.screen);
+      const float share = Area(UiRect::Intersect(above.screen, d.screen)) / Area(d.screen);
+      covered = share >= 0.95f;
+      // A turned picture (rays, a spinner) fills less than its bounding box; only upright ones count.
+      if (!partly && above.item->color.a >= kSolidAlpha && share > 0.05f && Upright(*above.item) &&
+          Overlaps(above.screen, d.screen))
+        partly = &above;
     }
     if (covered) continue;
-    visible.push_back({i, Inside(d.unclipped, d.screen)});
+    visible.push_back({i, Inside(d.unclipped, d.screen), partly});
   }
 
   auto issue = [&](TextIssue::Kind kind, const Drawn& d, std::string detail) {
@@ -199,6 +210,9 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
                           d.unclipped.size.x, d.unclipped.size.y, rect.size.x, rect.size.y, layout.fontSize));
       if (!Inside(d.unclipped, screen)) issue(TextIssue::Kind::Cut, d, "runs off the screen");
     }
+    if (const Drawn* over = visible[v].partlyUnder)
+      issue(TextIssue::Kind::Cut, d,
+            fmt::format("the picture {} is drawn over part of it", PathOf(over->item->graphic->GetGameObject())));
 
     // Pictures drawn before it that it neither sits inside nor keeps clear of, unless a picture
     // drawn between them covers where they meet (the text's own panel over a screen below).

@@ -25,6 +25,7 @@
 #include "ui/timetravel/time_travel_screen.h"
 #include "ui/trivia/trivia_screen.h"
 #include "ui/tutorial/tutorial_manager.h"
+#include "woodshop/catalog/level_data_object.h"
 #include "woodshop/host/game_abstract_handler.h"
 
 namespace {
@@ -334,14 +335,20 @@ std::vector<GalleryItem> GalleryItems() {
   // ---- wood shop
   add("wood_start", "Wood shop", "Wood shop: first step",
       WoodShop([](GameAbstractHandler&, GameSession&) { return true; }));
-  for (size_t step = 0; step < 6; ++step) {
-    add(fmt::format("wood_step_{}", step + 1), "Wood shop", fmt::format("Wood shop: step {}", step + 1),
-        WoodShop([step](GameAbstractHandler& host, GameSession& s) {
-          if (step >= host.level.activityList.size()) return false;
-          const Activities act = host.level.activityList[step];
-          host.NextGame(host.level, act);
-          s.Seconds(2.5);
-          return true;
+  // One step of each kind, from the first level of the catalogue that has it.
+  for (auto [type, name] : {std::pair{GameType::Saw, "saw"}, std::pair{GameType::JigSaw, "jigsaw"},
+                            std::pair{GameType::Lathe, "lathe"}, std::pair{GameType::Screwin, "screw_in"},
+                            std::pair{GameType::Varnish, "varnish"}}) {
+    add(fmt::format("wood_{}", name), "Wood shop", fmt::format("Wood shop: the {} step", name),
+        WoodShop([type](GameAbstractHandler& host, GameSession& s) {
+          for (const Level& level : LevelDataObject::Shared().levelData.levels)
+            for (const Activities& act : level.activityList)
+              if (act.gameType == type) {
+                host.NextGame(level, act);
+                s.Seconds(2.5);
+                return true;
+              }
+          return false;
         }));
   }
   add("wood_level_complete", "Wood shop", "Wood shop: level complete",
