@@ -4,10 +4,10 @@
 
 #include "chores/host/chores_game_handler.h"
 #include "chores/host/chores_game_handler_events.h"
-#include "core/game/game_manager.h"
-#include "core/game/game_values.h"
 #include "core/currency/idle_currency.h"
 #include "core/data/game_data.h"
+#include "core/game/game_manager.h"
+#include "core/game/game_values.h"
 #include "house/data/home_element.h"
 #include "house/data/room_element.h"
 #include "house/rows/element_view_base_controller.h"
@@ -17,8 +17,8 @@
 #include "platform/time/clock.h"
 #include "platform/ui/scroll_rect.h"
 #include "tools/gallery/game_session.h"
-#include "ui/bubbles/virus_manager.h"
 #include "ui/bubbles/virus_behaviour.h"
+#include "ui/bubbles/virus_manager.h"
 #include "ui/hud/gameplay_screen.h"
 #include "ui/popups/popup_extensions.h"
 #include "ui/screens/base_screen_manager.h"
@@ -44,7 +44,9 @@ struct Save {
   std::function<void(HomeElement&)> home;
 };
 
-HomeElement* Home() { return GameValues::finalHomeElements.empty() ? nullptr : &GameValues::finalHomeElements.front(); }
+HomeElement* Home() {
+  return GameValues::finalHomeElements.empty() ? nullptr : &GameValues::finalHomeElements.front();
+}
 
 // Writes the saved game, then loads the house over it.
 bool House(GameSession& s, const Save& save = {}) {
@@ -235,52 +237,64 @@ std::vector<GalleryItem> GalleryItems() {
       }));
 
   // ---- popups
-  add("popup_not_enough_cash", "Popups", "Not enough cash", Opened([] {
-        ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
-        if (!row) return false;
-        GameManager::Instance()->NoCoinAvailableForAddElement(*row);
-        return true;
-      }, 0.6));
+  add("popup_not_enough_cash", "Popups", "Not enough cash",
+      Opened(
+          [] {
+            ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
+            if (!row) return false;
+            GameManager::Instance()->NoCoinAvailableForAddElement(*row);
+            return true;
+          },
+          0.6));
   add("popup_element_completed", "Popups", "Element completed", Opened([] {
         ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
         if (!row) return false;
         GameManager::Instance()->DisplayElementCompletedPopup(*row);
         return true;
       }));
-  add("popup_keys", "Popups", "Keys won", Opened([] {
-        ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
-        if (!row) return false;
-        GameManager::DisplayKeyRewardPopup(*row);
-        return true;
-      }, 0.6));
+  add("popup_keys", "Popups", "Keys won",
+      Opened(
+          [] {
+            ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
+            if (!row) return false;
+            GameManager::DisplayKeyRewardPopup(*row);
+            return true;
+          },
+          0.6));
   add("popup_rv_time_travel", "Popups", "Reward bubble: time travel", Bubble(VirusManager::RV_TIME_TRAVEL));
   add("popup_rv_diamonds", "Popups", "Reward bubble: free diamonds", Bubble(VirusManager::RV_FREE_DIAMONDS));
   add("popup_rv_key", "Popups", "Reward bubble: a key", Bubble(VirusManager::RV_KEY));
   {
     Save save;
     save.keys = 500.0f;
-    add("popup_room_unlock", "Popups", "Open a room with keys", Opened([] {
-          HomeElement* home = Home();
-          if (!home) return false;
-          for (RoomElement& room : home->Rooms) {
-            if (room.CheckForRoomUnlock()) continue;
-            GameManager::Instance()->SelectRoom(room);
-            return true;
-          }
-          return false;
-        }, 1.5, save));
+    add("popup_room_unlock", "Popups", "Open a room with keys",
+        Opened(
+            [] {
+              HomeElement* home = Home();
+              if (!home) return false;
+              for (RoomElement& room : home->Rooms) {
+                if (room.CheckForRoomUnlock()) continue;
+                GameManager::Instance()->SelectRoom(room);
+                return true;
+              }
+              return false;
+            },
+            1.5, save));
     Save none;
     none.keys = 0.0f;
-    add("popup_not_enough_keys", "Popups", "Not enough keys for a room", Opened([] {
-          HomeElement* home = Home();
-          if (!home) return false;
-          for (RoomElement& room : home->Rooms) {
-            if (room.CheckForRoomUnlock()) continue;
-            GameManager::Instance()->SelectRoom(room);
-            return true;
-          }
-          return false;
-        }, 0.6, none));
+    add("popup_not_enough_keys", "Popups", "Not enough keys for a room",
+        Opened(
+            [] {
+              HomeElement* home = Home();
+              if (!home) return false;
+              for (RoomElement& room : home->Rooms) {
+                if (room.CheckForRoomUnlock()) continue;
+                GameManager::Instance()->SelectRoom(room);
+                return true;
+              }
+              return false;
+            },
+            0.6, none));
   }
   add("popup_cooling_down", "Popups", "Chores still cooling down", Opened([] {
         GameManager* gm = GameManager::Instance();
@@ -313,7 +327,8 @@ std::vector<GalleryItem> GalleryItems() {
   // ---- rooms
   for (RoomID id : {RoomID::BedRoom, RoomID::BathRoom, RoomID::DiningRoom, RoomID::StudyRoom, RoomID::Kitchen,
                     RoomID::LivingRoom, RoomID::Exterior}) {
-    for (auto [share, state] : {std::pair{0.0f, "empty"}, std::pair{0.5f, "half"}, std::pair{1.0f, "complete"}}) {
+    for (auto [share, state] :
+         {std::pair{0.0f, "empty"}, std::pair{0.5f, "half"}, std::pair{1.0f, "complete"}}) {
       add(fmt::format("room_{}_{}", Lower(ToName(id)), state), "Rooms",
           fmt::format("{}, {}", ToName(id), state), RoomAt(id, share));
     }

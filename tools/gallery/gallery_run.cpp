@@ -13,11 +13,16 @@ namespace {
 std::string Escape(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '&') out += "&amp;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '&')
+      out += "&amp;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
   }
   return out;
 }
@@ -92,7 +97,7 @@ int RunGallery(const GalleryOptions& options) {
   WriteIndex(out, shots, options.window);
   session.reset();
   std::filesystem::remove_all(data);
-  std::printf("%zu pictures in %s (index.html); %d not reached\n", shots.size() - failed, out.string().c_str(),
-              failed);
+  std::printf("%zu pictures in %s (index.html); %d not reached\n", shots.size() - failed,
+              out.string().c_str(), failed);
   return 0;
 }

@@ -64,9 +64,8 @@ void BuildTopBar(eng::Transform* root, UIManager& ui, AutoTextUpdate& texts, Gam
   eng::Text* incomeText = AddLabel(income, "+0/Sec", 38, glm::vec4(0.7f, 1.0f, 0.6f, 1.0f));
   incomeText->FitWithin(20);
 
-  eng::RectTransform* diamonds =
-      Place("Diamonds", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f),
-            glm::vec2(300.0f, -56.0f), glm::vec2(210.0f, 56.0f));
+  eng::RectTransform* diamonds = Place("Diamonds", bar->GetTransform(), glm::vec2(0.5f, 1.0f),
+                                       glm::vec2(0.5f), glm::vec2(300.0f, -56.0f), glm::vec2(210.0f, 56.0f));
   AddImage(Place("Icon", diamonds->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
                  glm::vec2(0.0f), glm::vec2(56.0f)),
            "ui/diamond", glm::vec4(1.0f));

@@ -29,7 +29,8 @@ class TextAuditTest : public test::DesktopFixture {
   // A cream panel over the middle of the screen (1080 x 1920 canvas units).
   Transform* Panel() {
     GameObject* canvas = CreateCanvas("AuditCanvas");
-    RectTransform* panel = UiBuild::Place("Panel", canvas->GetTransform(), glm::vec2(0.0f), glm::vec2(900.0f, 900.0f));
+    RectTransform* panel =
+        UiBuild::Place("Panel", canvas->GetTransform(), glm::vec2(0.0f), glm::vec2(900.0f, 900.0f));
     UiBuild::AddImage(panel, kCream);
     return panel->GetTransform();
   }
@@ -50,16 +51,24 @@ TEST_F(TextAuditTest, FindsEachFaultAndPassesTheMendedLayout) {
   };
   const Case cases[] = {
       {"a text that fits",
-       [](Transform* p) { Label(p, "Title", "Well done!", {0.0f, 300.0f}, {700.0f, 100.0f}); },
+       [](Transform* p) {
+         Label(p, "Title", "Well done!", {0.0f, 300.0f}, {700.0f, 100.0f});
+       },
        {}},
       {"a title that wraps into a one-line rectangle loses its second line",
-       [](Transform* p) { Label(p, "Name", "Bedroom Furniture", {0.0f, 0.0f}, {300.0f, 60.0f}); },
+       [](Transform* p) {
+         Label(p, "Name", "Bedroom Furniture", {0.0f, 0.0f}, {300.0f, 60.0f});
+       },
        {Kind::Cut}},
       {"the same title fitted shrinks onto the line",
-       [](Transform* p) { Label(p, "Name", "Bedroom Furniture", {0.0f, 0.0f}, {300.0f, 60.0f})->FitWithin(16); },
+       [](Transform* p) {
+         Label(p, "Name", "Bedroom Furniture", {0.0f, 0.0f}, {300.0f, 60.0f})->FitWithin(16);
+       },
        {}},
       {"a number wider than its counter",
-       [](Transform* p) { Label(p, "Count", "12345678", {0.0f, 0.0f}, {130.0f, 60.0f}); },
+       [](Transform* p) {
+         Label(p, "Count", "12345678", {0.0f, 0.0f}, {130.0f, 60.0f});
+       },
        {Kind::Overflow}},
       {"two texts on top of each other",
        [](Transform* p) {
@@ -69,14 +78,17 @@ TEST_F(TextAuditTest, FindsEachFaultAndPassesTheMendedLayout) {
        {Kind::Overlap}},
       {"a count running over its icon",
        [](Transform* p) {
-         UiBuild::AddImage(UiBuild::Place("Star", p, {-60.0f, 0.0f}, {56.0f, 56.0f}), glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
+         UiBuild::AddImage(UiBuild::Place("Star", p, {-60.0f, 0.0f}, {56.0f, 56.0f}),
+                           glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
          Text* t = Label(p, "Count", "12345678", {60.0f, 0.0f}, {130.0f, 60.0f});
          t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
          t->SetAlignment(TextAnchor::MiddleRight);
        },
        {Kind::Overflow, Kind::Overlap}},
       {"white on the cream panel",
-       [](Transform* p) { Label(p, "Title", "Well done!", {0.0f, 300.0f}, {700.0f, 100.0f}, kWhite); },
+       [](Transform* p) {
+         Label(p, "Title", "Well done!", {0.0f, 300.0f}, {700.0f, 100.0f}, kWhite);
+       },
        {Kind::Contrast}},
       {"white on a dark button on the cream panel",
        [](Transform* p) {

@@ -120,7 +120,10 @@ TEST(RectTransformLayout, ExpandedCanvasesKeepTheReferenceAreaOnScreen) {
     glm::ivec2 screen;
     float scale;
   };
-  const Case cases[] = {{{540, 960}, 0.5f}, {{720, 1280}, 2.0f / 3.0f}, {{720, 1080}, 0.5625f}, {{540, 1200}, 0.5f},
+  const Case cases[] = {{{540, 960}, 0.5f},
+                        {{720, 1280}, 2.0f / 3.0f},
+                        {{720, 1080}, 0.5625f},
+                        {{540, 1200}, 0.5f},
                         {{1920, 1080}, 0.5625f}};
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << k.screen.x << "x" << k.screen.y);

@@ -17,8 +17,9 @@ class ScreensText : public ::testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(ScreensText, EveryVisibleTextFitsAndReads) {
   const glm::ivec2 window = GetParam();
-  const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                     ("dw-screens-text-" + std::to_string(window.x) + "x" + std::to_string(window.y));
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() /
+      ("dw-screens-text-" + std::to_string(window.x) + "x" + std::to_string(window.y));
   std::filesystem::remove_all(data);
   std::string why;
   auto session = GameSession::Start({window, data}, &why);
@@ -45,7 +46,8 @@ TEST_P(ScreensText, EveryVisibleTextFitsAndReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreensText,
-                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(720, 1280), glm::ivec2(720, 1080)),
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(720, 1280),
+                                           glm::ivec2(720, 1080)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
