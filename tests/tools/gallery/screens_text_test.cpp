@@ -30,8 +30,7 @@ TEST_P(ScreensText, EveryVisibleTextFitsAndReads) {
   for (const GalleryItem& item : GalleryItems()) {
     SCOPED_TRACE(item.id);
     if (!item.show(*session)) {
-      // Steps a level does not have; every screen and popup is reached.
-      EXPECT_EQ(item.group, "Wood shop") << item.id << " was not reached";
+      ADD_FAILURE() << item.id << " was not reached";
       continue;
     }
     const eng::TextAuditReport report = eng::AuditUiTexts(session->Backend(), session->Engine());
