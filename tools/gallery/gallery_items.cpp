@@ -13,9 +13,11 @@
 #include "house/rows/element_view_base_controller.h"
 #include "platform/log/log.h"
 #include "platform/scene/destroy.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/clock.h"
 #include "platform/ui/scroll_rect.h"
+#include "scenes/loading/loading_scene_builder.h"
 #include "tools/gallery/game_session.h"
 #include "ui/bubbles/virus_behaviour.h"
 #include "ui/bubbles/virus_manager.h"
@@ -372,5 +374,12 @@ std::vector<GalleryItem> GalleryItems() {
         s.Seconds(2.0);
         return true;
       }));
+  // Last: a second start leaves the start-up's kept objects (ads, analytics) twice over.
+  add("loading", "Loading", "The loading screen", [](GameSession& s) {
+    // Early in the load, before the house is built under it.
+    s.Engine().Scenes().LoadSceneNow(kLoadingSceneIndex);
+    s.Seconds(0.05);
+    return true;
+  });
   return items;
 }
