@@ -35,10 +35,17 @@ bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
   fill->SetFillOrigin(eng::Image::kOriginTop);
   fill->SetFillAmount(0.0f);
   fill->SetRaycastTarget(false);
+  // The seconds left on a dark plate of their own, legible over the button and the sweep alike.
+  eng::RectTransform* plate = eng::CreateUiObject("TimerPlate", ring->GetTransform());
+  plate->SetSizeDelta(glm::vec2(96.0f, 48.0f));
+  auto* plateImage = plate->GetGameObject()->AddComponent<eng::Image>();
+  plateImage->SetColor(glm::vec4(0.08f, 0.08f, 0.1f, 0.8f));
+  plateImage->SetRaycastTarget(false);
   eng::RectTransform* timer = eng::CreateUiObject("Timer", ring->GetTransform());
-  eng::StretchToParent(timer);
+  timer->SetSizeDelta(glm::vec2(92.0f, 44.0f));
   auto* text = timer->GetGameObject()->AddComponent<eng::Text>();
   text->SetFontSize(32);
+  text->FitWithin(18);
   text->SetAlignment(eng::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
   button.progressObj = ring->GetGameObject();

@@ -97,6 +97,9 @@ void BuildRow(eng::GameObject& root) {
   eng::Button* add = ButtonAt("AddButton", at, glm::vec2(340.0f, -10.0f), glm::vec2(260.0f, 150.0f),
                               "ui/button", kMakeGreen);
   item->addButton = add;
+  // The hand's tip lands at the button's top edge, a little left of its middle (the tutorial adds 30).
+  item->tutorialAnchor =
+      Place("TutorialAnchor", at, glm::vec2(310.0f, 65.0f), glm::vec2(10.0f, 10.0f))->GetTransform();
   eng::Text* makeLabel = TextAt("Label", add->GetTransform(), glm::vec2(0.0f, 25.0f),
                                 glm::vec2(240.0f, 50.0f), "MAKE", 36, kWhite);
   item->cost =

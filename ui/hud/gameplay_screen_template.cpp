@@ -229,8 +229,9 @@ void BuildTutorial(eng::Transform* root, GameplayScreen& hud) {
   const char* texts[3] = {"Tap the bedroom to start", "Tap MAKE to build the wall", "Now lay the floor"};
   eng::Ref<eng::GameObject>* bubbles[3] = {&hud.tutorial_1, &hud.tutorial_2, &hud.tutorial_3};
   for (int i = 0; i < 3; ++i) {
+    // Right of the side bar, so that even popped in it leaves the side bar's buttons uncovered.
     eng::RectTransform* bubble = Place("Tutorial" + std::to_string(i + 1), root, glm::vec2(0.5f),
-                                       glm::vec2(0.5f), glm::vec2(0.0f, 380.0f), glm::vec2(760.0f, 160.0f));
+                                       glm::vec2(0.5f), glm::vec2(90.0f, 380.0f), glm::vec2(700.0f, 160.0f));
     AddImage(bubble, "bubble", glm::vec4(1.0f), 40.0f)->SetRaycastTarget(false);
     eng::RectTransform* text = Stretch("Text", bubble->GetTransform(), 20.0f);
     AddLabel(text, texts[i], 42, kDark);

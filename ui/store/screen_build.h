@@ -44,11 +44,11 @@ inline eng::Text* Label(eng::Transform* parent, const std::string& name, const s
 
 // A button with a plain coloured image and, when `label` is not empty, a centred text child "Text".
 inline eng::Button* Button(eng::Transform* parent, const std::string& name, const std::string& label,
-                           glm::vec2 position, glm::vec2 size,
-                           glm::vec4 colour = kButtonBlue) {
+                           glm::vec2 position, glm::vec2 size, glm::vec4 colour = kButtonBlue) {
   eng::RectTransform* rect = eng::UiBuild::Place(name, parent, position, size);
   eng::Button* button = eng::UiBuild::AddButton(rect, nullptr, colour);
-  if (!label.empty()) Label(rect->GetTransform(), "Text", label, 48, glm::vec2(0.0f), size - glm::vec2(24.0f))->FitWithin(24);
+  if (!label.empty())
+    Label(rect->GetTransform(), "Text", label, 48, glm::vec2(0.0f), size - glm::vec2(24.0f))->FitWithin(24);
   return button;
 }
 
