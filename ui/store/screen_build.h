@@ -12,18 +12,16 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
+#include "ui/order/draw_order.h"
 
 namespace ScreenBuild {
-
-// Sorting order of the HUD's full screens: above the HUD, below the popups and the fades.
-inline constexpr int kScreenSortingOrder = 200;
 
 // Makes `root` a full-screen panel with its own canvas and an opaque backdrop.
 inline void Panel(eng::GameObject& root, glm::vec4 colour) {
   eng::StretchToParent(eng::RectTransform::Of(&root));
   auto* canvas = root.AddComponent<eng::Canvas>();
   canvas->overrideSorting = true;
-  canvas->sortingOrder = kScreenSortingOrder;
+  canvas->sortingOrder = DrawOrder::kScreens;
   // Opaque to taps as well: nothing behind a full screen reacts.
   eng::UiBuild::AddImage(eng::RectTransform::Of(&root), colour);
 }
