@@ -432,7 +432,12 @@ TEST(HousePlay, StoreAndSettingsWithARewardedAdvertisementAndAResetAnsweredNoThe
   EXPECT_NE(player.TopAt(*player.Centre(notice)).find("PopupCanvas"), std::string::npos)
       << player.TopAt(*player.Centre(notice));
   player.Shoot("house-store-reward");
-  AnswerPopups(player);
+  // A double tap on its "Ok" answers once (the answer counts a click).
+  const int clicks = Data().totalClickCount();
+  ASSERT_TRUE(player.DoubleTap(player.FindText("Ok", "PopupCanvas")));
+  player.Wait(0.6);
+  EXPECT_EQ(Data().totalClickCount(), clicks + 1) << "the answer ran more than once";
+  EXPECT_EQ(TopPopup(player), nullptr);
   ASSERT_TRUE(player.Tap("ScreensCanvas/StoreScreen(Clone)/CloseButton"));
   player.Wait(1.0);
 

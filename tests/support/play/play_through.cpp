@@ -530,14 +530,17 @@ bool Player::WatchAdToTheEnd(const std::function<void()>& whileShowing, double m
     return false;
   }
   const int frames = static_cast<int>(std::ceil(maxSeconds / options_.frameStep));
+  // After the countdown the player takes a moment before the tap on the close button.
+  const int linger = static_cast<int>(std::ceil(0.5 / options_.frameStep));
+  int ended = 0;
   for (int i = 0; i < frames && AdShowing(); ++i) {
+    if (whileShowing) whileShowing();
     const eng::AdOverlay* overlay = eng::Services::Current().Kit().ActiveOverlay();
-    if (overlay->IsFinished() && overlay->CanClose()) {
+    if (overlay->IsFinished() && overlay->CanClose() && ++ended > linger) {
       const eng::UiRect close = eng::AdOverlayView::ComputeLayout(backend_->ScreenSize()).closeButton;
       TapAt(ToWindow(close.Center()));
       continue;
     }
-    if (whileShowing) whileShowing();
     Frames(1);
   }
   if (AdShowing()) {
