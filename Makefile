@@ -3,16 +3,22 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test asan bench clean
+.PHONY: deps run build game test asan bench gallery clean
 
 deps:
 	@bash scripts/install-deps.sh
 
+# Everything: the game, the tests and the benchmarks.
 build: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-run: build
+# The game alone: the dwelvora executable and the libraries it links.
+game: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target dwelvora
+
+run: game
 	./build/dev/app/dwelvora $(ARGS)
 
 test: deps
@@ -29,6 +35,12 @@ bench: deps
 	cmake --preset release -DDW_BUILD_BENCH=ON >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Every screen, popup, room view, chore and wood-shop step at 540 x 960, as PNGs with an index page.
+gallery: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target gallery
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/dev/tools/gallery/gallery --out build/gallery
 
 clean:
 	rm -rf build

@@ -1,7 +1,10 @@
 #include "app/game_scenes.h"
 
 #include "core/startup/game_process.h"
+#include "platform/app/app_runner.h"
 #include "platform/app/application.h"
+#include "platform/app/data_folder.h"
+#include "platform/assets/assets.h"
 #include "platform/backends/desktop_backend.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
@@ -38,10 +41,25 @@ eng::AppSetup GameAppSetup() {
 
 int RunGame(const eng::AppOptions& options) {
   if (options.help) return eng::RunApp(options, GameAppSetup());
+  eng::IgnoreFileSizeSignal();
   if (!options.dataDir.empty()) eng::Application::SetDataPath(options.dataDir);
+  if (!options.assetsDir.empty()) eng::Assets::SetRoot(options.assetsDir);
+  const std::filesystem::path& dataDir = eng::Application::DataPath();
+  if (dataDir.empty()) {
+    eng::Log::Error("Dwelvora cannot start without a data folder of its own; choose one with --data-dir");
+    return kExitNoDataFolder;
+  }
+  // One game per data folder: two would each count the income and overwrite each other's progress.
+  std::string problem;
+  const std::unique_ptr<eng::DataFolderLock> lock = eng::DataFolderLock::Acquire(dataDir, problem);
+  if (!lock) {
+    eng::Log::Error("Dwelvora: {0}; this copy stops without touching it", problem);
+    return kExitDataFolderBusy;
+  }
   GameProcess::Options process;
-  process.dataDir = eng::Application::DataPath();
+  process.dataDir = dataDir;
   process.headless = options.headless;
+  process.developer = options.developer;
   GameProcess::Begin(process);
   const int code = eng::RunApp(options, GameAppSetup());
   GameProcess::End();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/ratio_main.h"
 #include "platform/backends/desktop_backend.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -157,4 +158,15 @@ BENCHMARK(BM_FrameNotDrawn)->Unit(benchmark::kMillisecond)->Iterations(100);
 }  // namespace
 }  // namespace eng
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  bench::PrintRatio(reporter, "BM_FrameDrawn", "BM_FrameNotDrawn", "meshes and canvas drawn / not drawn");
+  bench::PrintRatio(reporter, "BM_HouseWholeDrawn", "BM_HouseWholeNotDrawn",
+                    "whole-house view drawn / not drawn");
+  bench::PrintRatio(reporter, "BM_HouseRoomCompleteDrawn", "BM_HouseRoomCompleteNotDrawn",
+                    "complete room drawn / not drawn");
+  benchmark::Shutdown();
+  return 0;
+}

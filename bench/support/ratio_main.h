@@ -21,6 +21,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times;
 };
 
+// Prints "<label>: A / B = R x" for a measured run and its baseline, the times per iteration in the runs'
+// own time unit (give both the same); nothing when either did not run.
+inline void PrintRatio(const RatioReporter& reporter, const char* measured, const char* baseline,
+                       const char* label) {
+  auto m = reporter.times.find(measured);
+  auto b = reporter.times.find(baseline);
+  if (m == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return;
+  std::printf("%s: %.3f / %.3f = %.2fx\n", label, m->second, b->second, m->second / b->second);
+}
+
 // Prints "<label> = R x (budget B x): within|OVER"; before it, when `showTime`, the measured run's time
 // per iteration in microseconds.
 inline int RunRatioMain(int argc, char** argv, const char* measured, const char* baseline, const char* label,

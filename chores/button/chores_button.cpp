@@ -22,6 +22,7 @@ void ChoresButton::UpdateTimer() {
 void ChoresButton::SetNotReady(bool ringShown) {
   isReadyToPlay = false;
   if (pumpingEffect) pumpingEffect->SetEnabled(false);
+  if (shine) shine->SetActive(false);
   GetTransform()->SetLocalScale(glm::vec3(1.0f));
   if (progressObj) progressObj->SetActive(ringShown);
 }
@@ -45,6 +46,7 @@ void ChoresButton::UpdateTimerFor(const eng::DateTime& lastPlayed, double gap) {
   tempProgress = 0.0f;
   if (timerText) timerText->SetText("");
   if (pumpingEffect) pumpingEffect->SetEnabled(true);
+  if (shine) shine->SetActive(true);
   isReadyToPlay = true;
   if (progressObj) progressObj->SetActive(false);
   if (icon) icon->SetSprite(activeSprite);

@@ -32,6 +32,8 @@ class ChoresButton : public LaunchButton {
   eng::SpriteHandle disableSprite;
   // The pulse, enabled only while ready.
   eng::Ref<PumpingEffect> pumpingEffect;
+  // The light that sweeps over the button while it is ready.
+  eng::Ref<eng::GameObject> shine;
   float tempProgress = 0.0f;
 
   // (last played + cool-down) - now; negative once the cool-down is over.

@@ -2,10 +2,14 @@
 
 #include "chores/button/chores_button.h"
 #include "platform/ui/button.h"
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/ui/image.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "ui/effects/attention_loops.h"
 
 namespace LaunchSlot {
 
@@ -24,7 +28,12 @@ bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
   ring->Set(glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -12.0f),
             glm::vec2(110.0f));
   auto* fill = ring->GetGameObject()->AddComponent<eng::Image>();
-  fill->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 0.45f));
+  fill->SetColor(glm::vec4(0.1f, 0.1f, 0.1f, 0.6f));
+  // A ring swept round from the top as the cool-down runs out.
+  fill->SetType(eng::ImageType::Filled);
+  fill->SetFillMethod(eng::FillMethod::Radial360);
+  fill->SetFillOrigin(eng::Image::kOriginTop);
+  fill->SetFillAmount(0.0f);
   fill->SetRaycastTarget(false);
   eng::RectTransform* timer = eng::CreateUiObject("Timer", ring->GetTransform());
   eng::StretchToParent(timer);
@@ -36,6 +45,17 @@ bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
   button.progressImage = fill;
   button.timerText = text;
   ring->GetGameObject()->SetActive(false);
+  // The sweep of light while ready, kept inside the button.
+  if (!slot.GetGameObject()->GetComponent<eng::RectMask2D>()) slot.GetGameObject()->AddComponent<eng::RectMask2D>();
+  eng::RectTransform* shine = eng::CreateUiObject("Shine", &slot);
+  shine->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(-600.0f, 0.0f), glm::vec2(50.0f, 260.0f));
+  shine->GetTransform()->SetLocalRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+  auto* light = shine->GetGameObject()->AddComponent<eng::Image>();
+  light->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));
+  light->SetRaycastTarget(false);
+  shine->GetGameObject()->AddComponent<ShineOnButton>();
+  shine->GetGameObject()->SetActive(false);
+  button.shine = shine->GetGameObject();
   auto* pulse = slot.GetGameObject()->AddComponent<PumpingEffect>();
   pulse->SetEnabled(false);  // the first UpdateTimer decides
   button.pumpingEffect = pulse;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/data/saturating.h"
 #include "chores/host/chore_parent_abstract.h"
 #include "chores/host/chores_host_hooks.h"
 #include "core/data/game_data.h"
@@ -184,8 +185,10 @@ void ChoresGameHandler::OnDestroy() {
 
 void ChoresGameHandler::OnLevelCompleted() {
   EventSystemUtility::SetActiveInput(false);
+  // The chore's bursts (a last match's confetti, steam, foam) end with it: the reward is a step of its own.
+  if (ChoreAbstractClass* g = game.Get()) eng::ParticleSystem::EndAllUnder(*g->GetGameObject());
   ::GameData data;
-  const int played = data.totalChorsePlayedCount() + 1;
+  const int played = SaturatingIncrement(data.totalChorsePlayedCount());
   data.SetTotalChorsePlayedCount(played);
   AnalyticsManager::LogCustomEvent("chores_total_played", "total", std::to_string(played));
   AnalyticsManager::LogCustomEvent("chores_played", "gametype", LowerTypeName(currentActiveGame()));

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/app/application.h"
 #include "platform/log/log.h"
 #include "platform/scene/transform.h"
 
@@ -59,7 +60,8 @@ void ApplyCamProperties(const CamProperties& p, eng::Camera& cam, eng::Light& li
 }
 
 bool CameraSetter::SaveCameraInfo() {
-  const std::filesystem::path folder = dataFolder / "defaults";
+  const std::filesystem::path folder =
+      (dataFolder.empty() ? eng::Application::DataPath() : dataFolder) / "defaults";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / "cams.txt";

@@ -50,8 +50,8 @@ class CameraSetter : public eng::Component {
   int WATERPLANT_CAM = 12;
   int SOCKS_CAM = 13;
 
-  // Where SaveCameraInfo writes ("<folder>/defaults/cams.txt"); the data folder by default.
-  std::filesystem::path dataFolder = ".";
+  // Where SaveCameraInfo writes ("<folder>/defaults/cams.txt"); empty: the application's data folder.
+  std::filesystem::path dataFolder;
 
   void Awake() override { Instance = this; }
   void OnEnable() override { Instance = this; }

@@ -138,15 +138,9 @@ bool ReadMantissa(std::string_view s, double& out) {
     s.remove_prefix(1);
   }
   if (s.empty()) return false;
-  if (s == "Infinity") {
-    out = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    return true;
-  }
-  if (s == "NaN") {
-    out = std::numeric_limits<double>::quiet_NaN();
-    return true;
-  }
-  // from_chars would also take "inf" and "nan" spellings; a number starts with a digit or a point.
+  // Only finite amounts are ever saved: "NaN", "Infinity" and a number beyond the double range are
+  // unreadable, never an amount that would poison every sum it enters. from_chars would also take
+  // "inf" and "nan" spellings; a number starts with a digit or a point.
   if (!((s.front() >= '0' && s.front() <= '9') || s.front() == '.')) return false;
   double v = 0;
   if (ReadPlainDecimal(s, v)) {
@@ -160,6 +154,7 @@ bool ReadMantissa(std::string_view s, double& out) {
   } else if (r.ec != std::errc()) {
     return false;
   }
+  if (!std::isfinite(v)) return false;
   out = negative ? -v : v;
   return true;
 }

@@ -310,6 +310,8 @@ inline IdleCurrency IdleCurrency::Add(const IdleCurrency& a, const IdleCurrency&
       ++e;
     } while (m >= 1);
   } else if (__builtin_expect(!(m >= 0.1), 0)) {  // below the range, zero, negative or NaN
+    // A NaN term adds nothing: a total never loses what it held to one unreadable operand.
+    if (m != m) return a.m_value != a.m_value ? (b.m_value != b.m_value ? Zero : b) : a;
     if (far) return aBig ? a : b;
     if (!(m > 0)) return Zero;
     do {

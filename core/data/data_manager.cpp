@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -153,14 +154,32 @@ bool DataManager::SetLong(std::string_view key, std::int64_t value) {
 
 MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key,
                                                       const MyCurrency::IdleCurrency& defaultValue) {
-  if (!Store().HasKey(key)) return defaultValue;
-  std::string text = Store().GetString(key, "");
-  try {
-    return MyCurrency::IdleCurrency::FromString(text, defaultValue);
-  } catch (const std::exception& e) {  // FormatError, or OverflowError for an exponent out of range
-    ReportUnreadable(key, text, "amount", e.what());
+  const std::optional<eng::PrefType> type = Store().TypeOf(key);
+  if (!type) return defaultValue;
+  // Whatever its form, an amount that is there but cannot be read takes the one path of an
+  // unreadable text: logged, kept aside, the default used.
+  if (*type != eng::PrefType::String) {
+    const bool isInt = *type == eng::PrefType::Int;
+    const std::string shown = isInt ? std::to_string(Store().GetInt(key, 0))
+                                    : fmt::format("{}", Store().GetFloat(key, 0.0f));
+    ReportUnreadable(key, shown, "amount", isInt ? "stored as an integer, not a text" : "stored as a float, not a text");
     return defaultValue;
   }
+  std::string text = Store().GetString(key, "");
+  if (std::optional<MyCurrency::IdleCurrency> value = MyCurrency::IdleCurrency::ParseSaveText(text)) {
+    return *value;
+  }
+  std::string reason = "the text is empty";
+  if (!text.empty()) {
+    try {
+      MyCurrency::IdleCurrency::FromString(text, defaultValue);
+      reason = "no separator between mantissa and exponent";
+    } catch (const std::exception& e) {  // FormatError, or OverflowError for an exponent out of range
+      reason = e.what();
+    }
+  }
+  ReportUnreadable(key, text, "amount", reason);
+  return defaultValue;
 }
 
 MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key) {
@@ -168,6 +187,12 @@ MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key) {
 }
 
 bool DataManager::SetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& value) {
+  if (!std::isfinite(value.Value())) {
+    eng::Log::Error("DataManager: refused to store the amount {0} under \"{1}\" (not a finite number); the "
+                    "stored value is kept",
+                    MyCurrency::IdleCurrency::GetAsStringToSave(value), key);
+    return false;
+  }
   return Store().SetString(key, MyCurrency::IdleCurrency::GetAsStringToSave(value));
 }
 
@@ -189,8 +214,12 @@ void DataManager::ReportUnreadable(std::string_view key, std::string_view text, 
   }
   const std::string copyKey = std::string(key) + UNREADABLE_SUFFIX;
   if (Store().GetString(copyKey, "") != text) Store().SetString(copyKey, text);
+  // A text of megabytes would make a line of megabytes: the log shows its start and its length.
+  constexpr std::size_t kShown = 64;
+  const bool cut = text.size() > kShown;
   eng::Log::Error(
-      "DataManager: \"{0}\" holds an unreadable {1} text \"{2}\" ({3}); the default is used and the "
-      "text is kept under \"{4}\"",
-      key, what, text, reason, copyKey);
+      "DataManager: \"{0}\" holds an unreadable {1} text \"{2}{3}\" ({4}{5}); the default is used and "
+      "the text is kept under \"{6}\"",
+      key, what, text.substr(0, kShown), cut ? "..." : "", reason,
+      cut ? fmt::format("; {0} bytes", text.size()) : std::string(), copyKey);
 }

@@ -5,7 +5,9 @@
 
 #include "platform/log/log.h"
 #include "platform/scene/component.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace {
 
@@ -97,6 +99,18 @@ bool InspectorRegistry::SetExecutionOrderOf(Type t, ScriptExecutionOrderAttribut
   return true;
 }
 
+bool InspectorRegistry::SetObjectsOf(Type t,
+                                     std::function<std::vector<std::pair<void*, std::string>>()> lookup) {
+  ClassDescription* d = Describe(t, "an object lookup");
+  if (!d) return false;
+  if (d->fromComponent) {
+    eng::Log::Warning("InspectorRegistry: {0} is a component class; its objects are the scenes' own", d->name);
+    return false;
+  }
+  d->objects = std::move(lookup);
+  return true;
+}
+
 void InspectorRegistry::ApplyStartOrder(std::string_view typeName, int order) {
   eng::SetStartOrder(typeName, order);
 }
@@ -153,7 +167,34 @@ std::vector<std::pair<eng::Component*, const InspectorButton*>> InspectorRegistr
   return offered;
 }
 
+std::vector<InspectorTarget> InspectorRegistry::Targets(const ClassDescription& description) {
+  std::vector<InspectorTarget> targets;
+  if (description.objects) {
+    for (auto& [object, name] : description.objects())
+      if (object) targets.push_back({&description, object, std::move(name)});
+    return targets;
+  }
+  eng::Engine* engine = eng::Engine::Current();
+  if (!description.fromComponent || !engine) return targets;
+  for (eng::GameObject* root : engine->Scenes().RootsOfLoadedScenes()) {
+    for (eng::Component* c : root->GetComponentsInChildren<eng::Component>(true)) {
+      if (void* object = description.fromComponent(*c))
+        targets.push_back({&description, object, c->GetGameObject()->GetName()});
+    }
+  }
+  return targets;
+}
+
 // ================================================================== pressing
+
+PressResult InspectorRegistry::PressOn(const InspectorTarget& target, std::string_view methodName,
+                                       const Confirm& confirm) {
+  if (!target.description || !target.object) {
+    eng::Log::Warning("InspectorRegistry: nothing to press \"{0}\" on", methodName);
+    return PressResult::UnknownClass;
+  }
+  return PressOn(target.description->type, target.object, methodName, confirm);
+}
 
 PressResult InspectorRegistry::PressOn(Type t, void* target, std::string_view methodName,
                                        const Confirm& confirm) {

@@ -13,6 +13,12 @@
 //   for (auto& [component, button] : InspectorRegistry::RuntimeButtonsOn(*object)) ...
 //   InspectorRegistry::Press(*component, "DoFull", [](const InspectorButton&) { return true; });
 //
+// A developer panel lists the objects each class's buttons can be pressed on (the live components of
+// every loaded scene, and plain objects a lookup hands out) and presses a button on one:
+//
+//   for (const InspectorTarget& t : InspectorRegistry::Targets(*description)) ...
+//   InspectorRegistry::PressOn(target, "DoFull", confirm);
+//
 // Anything added to an undeclared class, or added twice, is refused with a log line and the first
 // description stays. Main thread only.
 #include <functional>
@@ -31,9 +37,9 @@
 #include "core/devtools/field_markers.h"
 #include "core/devtools/method_info.h"
 #include "core/devtools/script_execution_order_attribute.h"
+#include "platform/scene/component.h"
 
 namespace eng {
-class Component;
 class GameObject;
 }  // namespace eng
 
@@ -79,6 +85,10 @@ struct ClassDescription {
   std::vector<FieldDescription> fields;
   std::vector<ReflectionUtility::MethodInfo> methods;
   std::vector<InspectorButton> buttons;
+  // For a component class: the component as an object of the class, or nullptr when it is not one.
+  std::function<void*(eng::Component&)> fromComponent;
+  // For a plain class: the objects its buttons can be pressed on, as the game holds them now.
+  std::function<std::vector<std::pair<void*, std::string>>()> objects;
 
   const FieldDescription* FindField(std::string_view fieldName) const;
   const ReflectionUtility::MethodInfo* FindMethod(std::string_view methodName) const;
@@ -92,6 +102,13 @@ enum class PressResult {
   EditorOnly,     // the button is not offered while the game runs
   NotConfirmed,   // an asking button without a confirmation, or the confirmation said no
   Failed          // the method threw (logged)
+};
+
+// One object a class's buttons can be pressed on, named for a developer to tell it apart.
+struct InspectorTarget {
+  const ClassDescription* description = nullptr;
+  void* object = nullptr;
+  std::string name;
 };
 
 class InspectorRegistry {
@@ -109,7 +126,19 @@ class InspectorRegistry {
       static_assert(std::is_base_of_v<Base, T>, "the base must be a base of the class");
       base = Type(typeid(Base));
     }
-    return Declare(ClassDescription{std::move(name), typeid(T), base, std::nullopt, {}, {}, {}});
+    ClassDescription d{std::move(name), typeid(T), base, std::nullopt, {}, {}, {}, {}, {}};
+    if constexpr (std::is_base_of_v<eng::Component, T>)
+      d.fromComponent = [](eng::Component& c) -> void* { return dynamic_cast<T*>(&c); };
+    return Declare(std::move(d));
+  }
+  // The objects of a plain (non-component) class that its buttons are offered on.
+  template <class T>
+  static bool SetObjects(std::function<std::vector<std::pair<T*, std::string>>()> lookup) {
+    return SetObjectsOf(typeid(T), [lookup = std::move(lookup)] {
+      std::vector<std::pair<void*, std::string>> out;
+      for (auto& [object, name] : lookup()) out.emplace_back(static_cast<void*>(object), std::move(name));
+      return out;
+    });
   }
   template <class T>
   static bool AddField(FieldDescription field) {
@@ -162,6 +191,9 @@ class InspectorRegistry {
   // Every component of the object (and its buttons offered while the game runs), component order.
   static std::vector<std::pair<eng::Component*, const InspectorButton*>> RuntimeButtonsOn(
       const eng::GameObject& object);
+  // What the class's buttons can be pressed on now: every component of the class in the loaded
+  // scenes (inactive ones too), in scene and hierarchy order, or the plain class's objects.
+  static std::vector<InspectorTarget> Targets(const ClassDescription& description);
 
   // ------------------------------------------------------------ pressing
   // Calls the button of `methodName` on `target` with the button's values. The object's own class is
@@ -175,12 +207,16 @@ class InspectorRegistry {
     }
     return PressOn(typeid(T), static_cast<void*>(&target), methodName, confirm);
   }
+  // The same on a listed target.
+  static PressResult PressOn(const InspectorTarget& target, std::string_view methodName,
+                             const Confirm& confirm = {});
 
  private:
   static bool Declare(ClassDescription description);
   static bool AddFieldTo(Type t, FieldDescription field);
   static bool AddMethodTo(Type t, ReflectionUtility::MethodInfo method);
   static bool SetExecutionOrderOf(Type t, ScriptExecutionOrderAttribute order);
+  static bool SetObjectsOf(Type t, std::function<std::vector<std::pair<void*, std::string>>()> lookup);
   static void ApplyStartOrder(std::string_view typeName, int order);
   static bool AddButtonTo(Type t, std::string methodName, ButtonInspector attribute,
                           std::function<void(void*, const InspectorArgs&)> call);

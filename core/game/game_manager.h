@@ -328,7 +328,12 @@ class GameManager : public Singleton<GameManager>, public IElementRowHost {
   void SelectRoomFallback(RoomElement& room);
   void AskToUnlockRoom(RoomElement& room);
   void ComeHere(RoomElement& room);
+  // A launch marks a mini-game active and counts itself; the return of launch `launch` clears the mark a
+  // second after its fade, unless another launch has come since.
+  void BeginMiniGame();
+  void EndMiniGameLater(unsigned launch);
 
   bool insideView_ = false;
+  unsigned miniGameLaunches_ = 0;
   eng::RoutineHandle gameLoop_;
 };

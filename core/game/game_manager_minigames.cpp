@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/data/saturating.h"
 #include "chores/host/chores_game_handler_events.h"
 #include "core/game/game_manager.h"
 #include "core/util/game_utility.h"
@@ -39,6 +40,21 @@ void GameManager::RemoveHostHandlers() {
   GameAbstractHandlerEvents::OnSceneUnloaded -= eng::Delegate<>(this, &GameManager::OnWoodGameUnload);
 }
 
+// ================================================================== launch and return
+
+void GameManager::BeginMiniGame() {
+  IsMiniGameActive = true;
+  ++miniGameLaunches_;
+}
+
+void GameManager::EndMiniGameLater(unsigned launch) {
+  // Linked to this coordinator: never called once it is gone.
+  eng::Tweens::DelayedCall(this, 1.0f, [this, launch] {
+    // A later launch owns the mark now; clearing it would let the welcome-back screen open over it.
+    if (miniGameLaunches_ == launch) IsMiniGameActive = false;
+  });
+}
+
 // ================================================================== chores
 
 ChoresGameType GameManager::PickChore() const {
@@ -60,7 +76,7 @@ void GameManager::SwitchToChoresGame() {
     eng::Log::Warning("GameManager: the chores are not part of this build");
     return;
   }
-  IsMiniGameActive = true;
+  BeginMiniGame();
   gameStateData = std::make_unique<GameStateData>(gameObjectsListForHideDuringMinigames);
   gameStateData->SaveState();
   finalminiGame = PickChore();
@@ -75,7 +91,7 @@ void GameManager::SwitchToChoresGame() {
         ChoresGameHandlerEvents::OnSceneLoaded -= onLoad;
         ChoresGameHandlerEvents::OnSceneLoaded += onLoad;
         ChoresGameHandlerEvents::IsSoundOn = gm->gameSettings().IsSoundOn();
-        const int count = gm->gameData->totalChorseClickedCount() + 1;
+        const int count = SaturatingIncrement(gm->gameData->totalChorseClickedCount());
         gm->gameData->SetTotalChorseClickedCount(count);
         AnalyticsManager::LogCustomEvent("chores_clicked", "total", std::to_string(count));
         AnalyticsManager::LogCustomEvent("chores_game_clicked", AnalyticsManager::StringMap{});
@@ -103,10 +119,10 @@ void GameManager::OnMiniGameUnload() {
 
   eng::Ref<GameManager> self(this);
   FadeOut(
-      [self] {
+      [self, launch = miniGameLaunches_] {
         GameManager* gm = self.Get();
         if (!gm) return;
-        eng::Tweens::DelayedCall(gm, 1.0f, [] { IsMiniGameActive = false; });
+        gm->EndMiniGameLater(launch);
         if (ChoresGameHandlerEvents::playCoinCollectAnimation) {
           gm->DisplayCashCollectionParticles();
         } else {
@@ -141,7 +157,7 @@ void GameManager::LoadWoodGame() {
     eng::Log::Warning("GameManager: the wood shop is not part of this build");
     return;
   }
-  IsMiniGameActive = true;
+  BeginMiniGame();
   gameStateData = std::make_unique<GameStateData>(gameObjectsListForHideDuringMinigames);
   gameStateData->SaveState();
 
@@ -183,10 +199,10 @@ void GameManager::OnWoodGameUnload() {
 
   eng::Ref<GameManager> self(this);
   FadeOut(
-      [self] {
+      [self, launch = miniGameLaunches_] {
         GameManager* gm = self.Get();
         if (!gm) return;
-        eng::Tweens::DelayedCall(gm, 1.0f, [] { IsMiniGameActive = false; });
+        gm->EndMiniGameLater(launch);
         if (!GameAbstractHandlerEvents::isGameCompletedByPlayer) {
           AnalyticsManager::LogCustomEvent("wood_game_back", AnalyticsManager::StringMap{});
           return;

@@ -15,6 +15,7 @@
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
 #include "platform/time/time.h"
+#include "services/remoteconfig/startup_deadline.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ eng::ServiceSettings GameProcess::LoadSettings(const std::filesystem::path& data
 }
 
 void GameProcess::Begin(const Options& options) {
+  StartupDeadline::SetSimulatedClock(options.headless);
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   eng::Prefs::SetCurrent(eng::SqlitePrefsStore::OpenFile(options.dataDir / kStoreFileName));
@@ -83,6 +85,7 @@ void GameProcess::Begin(const Options& options) {
   eng::ServiceContext context;
   context.dataDir = options.dataDir;
   context.headless = options.headless;
+  context.simulatedClock = options.headless;
   context.nowText = options.nowText;
   context.onApplicationPause = [](bool paused) { eng::Application::SetPaused(paused); };
   const eng::ServiceSettings settings = options.settings ? *options.settings : LoadSettings(options.dataDir);
@@ -91,12 +94,18 @@ void GameProcess::Begin(const Options& options) {
   CurrentRunClock() = clock;
   const double delaySeconds = settings.remoteConfig.dependencyDelayMs / 1000.0;
   const eng::DependencyStatus status = settings.remoteConfig.dependency;
-  auto probe = [clock, delaySeconds, status] {
-    if (!clock->WaitUntil(clock->Now() + delaySeconds)) throw std::runtime_error("the game ended first");
+  // A simulated clock needs no wait here: the service answers at the due time of that clock itself.
+  const bool simulated = context.simulatedClock;
+  auto probe = [clock, delaySeconds, status, simulated] {
+    if (!simulated && !clock->WaitUntil(clock->Now() + delaySeconds)) {
+      throw std::runtime_error("the game ended first");
+    }
     return status;
   };
   eng::Services::SetCurrent(eng::Services::CreateLocal(context, settings, probe));
   Constants::SetServiceIdentifiers(settings);
+  Constants::TEST_MODE = options.developer || settings.developerMode;
+  if (Constants::TEST_MODE) eng::Log::Info("Developer mode is on");
 
   GameLoader::OnGameStart();
   eng::Services::Current().Kit().Start();

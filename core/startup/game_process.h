@@ -30,6 +30,8 @@ class GameProcess {
     std::optional<eng::ServiceSettings> settings;
     // Local time text of the service records; empty: the system clock.
     std::function<std::string()> nowText;
+    // Developer mode from the command line; the settings' "developerMode" also turns it on.
+    bool developer = false;
   };
 
   static void Begin(const Options& options);

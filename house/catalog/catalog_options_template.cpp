@@ -20,7 +20,7 @@ constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
 constexpr glm::vec4 kDiamond{0.35f, 0.75f, 0.95f, 1.0f};
 constexpr glm::vec4 kAd{0.95f, 0.6f, 0.2f, 1.0f};
 constexpr glm::vec4 kOwned{0.3f, 0.75f, 0.35f, 1.0f};
-constexpr glm::vec4 kClose{0.85f, 0.3f, 0.3f, 1.0f};
+constexpr glm::vec4 kClose{0.72f, 0.2f, 0.2f, 1.0f};
 
 using eng::UiBuild::AddButton;
 using eng::UiBuild::AddImage;

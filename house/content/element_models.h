@@ -25,5 +25,16 @@ struct PieceModel {
   glm::vec3 slideFrom{0.0f};
 };
 
+// Walls with holes, for the rooms' shells, their finished walls, their paint and the house's outer walls.
+namespace HouseWalls {
+// The wall on `side` whose middle is at `plane` across it, `thickness` thick, from `bottom` to `height`
+// and from -halfLength to +halfLength along it, with the openings of that side cut out (each grown by
+// `grow` all round, a door's foot excepted).
+void Add(Shape& s, HouseLayout::Side side, const std::vector<HouseLayout::Opening>& openings, float plane,
+         float thickness, float bottom, float height, float halfLength, float grow, const glm::vec4& color);
+// The frame of an opening in that wall; a window also gets its glass and its sill.
+void Fittings(Shape& s, const HouseLayout::Opening& opening, float plane, float depth);
+}  // namespace HouseWalls
+
 // Empty for an element the house has no model for.
 std::vector<PieceModel> ElementModel(ElementID id, const HouseLayout::RoomStyle& style);

@@ -1,6 +1,10 @@
 #include "house/content/house_content.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 #include <set>
@@ -18,6 +22,7 @@
 #include "house/views/standard_element_view.h"
 #include "platform/log/log.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/math_util.h"
 #include "platform/render/mesh_filter.h"
@@ -49,16 +54,25 @@ eng::GameObject* MeshObject(const std::string& name, eng::Transform* parent, con
   return object;
 }
 
-// Where the room camera looks at a piece from: across the room from it, inside the walls (room space); for
-// the Exterior, above and in front of it.
-glm::vec3 CameraPointFor(const glm::vec3& centre, bool exterior) {
+// Where the room camera looks at a piece from (room space): out towards the open front of the room and
+// above it, far enough back that the whole piece fits in the band of the screen the camera shows (a
+// portrait screen: the width decides), and never inside a wall: a point outside the room's walls is
+// raised above their tops. For the Exterior, above and in front of it.
+glm::vec3 CameraPointFor(const Shape& shape, bool exterior) {
+  const glm::vec3 centre = shape.Centre();
   if (exterior) return centre + glm::vec3(0.0f, 3.5f, -3.5f);
-  glm::vec2 at(centre.x, centre.z);
-  glm::vec2 away = -at;
-  away = glm::length(away) < 0.3f ? glm::vec2(0.0f, -1.0f) : glm::normalize(away);
-  at += away * 2.2f;
-  const float limit = kRoomHalf - 0.4f;
-  return {eng::Clamp(at.x, -limit, limit), 1.5f, eng::Clamp(at.y, -limit, limit)};
+  const float radius = shape.Radius();
+  // Turned towards the room's middle for pieces at the sides, so that their fronts face the camera.
+  glm::vec2 across(-0.5f * centre.x, -1.0f);
+  across = glm::normalize(across);
+  const float elevation = glm::radians(35.0f);
+  const float distance = std::max(2.0f, 3.9f * radius);
+  glm::vec3 at = centre + distance * glm::vec3(across.x * std::cos(elevation), std::sin(elevation),
+                                               across.y * std::cos(elevation));
+  const float inside = HouseLayout::kInner - 0.35f;
+  if (std::abs(at.x) > inside || std::abs(at.z) > inside) at.y = std::max(at.y, kWallHeight + 1.0f);
+  at.y = std::max(at.y, 1.2f);
+  return at;
 }
 
 ViewUpdateBehaviour* BuildPiece(StandardElementView& view, const Element& element, const PieceModel& model,
@@ -99,7 +113,7 @@ ViewUpdateBehaviour* BuildPiece(StandardElementView& view, const Element& elemen
   part->selfDestroyOnElementCompletd = finishes;
   eng::GameObject* point = eng::GameObject::Create("CameraPos_" + model.name, parent);
   point->GetTransform()->SetLocalPosition(
-      CameraPointFor(model.shape.Centre(), element.elementID >= ElementID::Exterior_Wall));
+      CameraPointFor(model.shape, element.elementID >= ElementID::Exterior_Wall));
   part->cameraPositionTransform = point->GetTransform();
 
   slide = nullptr;
@@ -155,10 +169,33 @@ void AddPoints(eng::Transform* parent, RoomView& room, const std::vector<glm::ve
   room.navMeshPointsParent = holder;
 }
 
+// The bare room before anything is bought: a concrete slab and raw brick walls with the room's door and
+// window holes, standing inside the finished walls (slightly thinner, lower and with wider holes) so that
+// the finished ones hide them as they appear.
+Shape ShellOf(RoomID room) {
+  using HouseLayout::Side;
+  const glm::vec4 slab = Rgb(196, 188, 176), brick = Rgb(182, 126, 100), brickTop = Rgb(150, 100, 80);
+  const std::vector<HouseLayout::Opening> openings = HouseLayout::OpeningsOf(room);
+  const float h = kRoomHalf, t = 0.08f, top = kWallHeight - 0.04f,
+              plane = h - HouseLayout::kWallThickness / 2;
+  Shape shell;
+  shell.Box({2 * h, 0.04f, 2 * h}, {0, 0.02f, 0}, slab);
+  HouseWalls::Add(shell, Side::Back, openings, plane, t, 0.0f, top, h - 0.02f, 0.02f, brick);
+  HouseWalls::Add(shell, Side::Left, openings, -plane, t, 0.0f, top, h - 0.02f, 0.02f, brick);
+  HouseWalls::Add(shell, Side::Right, openings, plane, t, 0.0f, top, h - 0.02f, 0.02f, brick);
+  const float front = HouseLayout::kFrontWallHeight - 0.04f;
+  shell.Box({2 * h - 0.04f, front, t}, {0, front / 2, -plane}, brick);
+  // Mortar lines on the inner faces read as raw brick from both cameras.
+  for (float y = 0.3f; y < top; y += 0.3f) {
+    shell.Box({2 * h - 0.2f, 0.015f, 0.005f}, {0, y, plane - t / 2 - 0.002f}, brickTop);
+    shell.Box({0.005f, 0.015f, 2 * h - 0.2f}, {-plane + t / 2 + 0.002f, y, 0}, brickTop);
+    shell.Box({0.005f, 0.015f, 2 * h - 0.2f}, {plane - t / 2 - 0.002f, y, 0}, brickTop);
+  }
+  return shell;
+}
+
 void BuildInteriorShell(eng::Transform* room, RoomView& view, const Shared& shared) {
-  Shape plate;
-  plate.Box({2 * kRoomHalf, 0.04f, 2 * kRoomHalf}, {0, 0.02f, 0}, Rgb(150, 150, 148));
-  MeshObject("Shell", room, plate, shared.plain);
+  MeshObject("Shell", room, ShellOf(view.roomID), shared.plain);
 
   eng::GameObject* tap = eng::GameObject::Create("TapTarget", room);
   auto* collider = tap->AddComponent<eng::BoxCollider>();
@@ -166,14 +203,16 @@ void BuildInteriorShell(eng::Transform* room, RoomView& view, const Shared& shar
   collider->size = {2 * kRoomHalf, kWallHeight, 2 * kRoomHalf};
 
   view.scrollCamera = CameraRigs::BuildRoomRig(room, glm::vec3(0.0f), HouseLayout::kRoomCameraRest);
-  AddPoints(room, view, {{-0.8f, 0.1f, -1.0f}, {0.9f, 0.1f, -1.1f}, {-0.5f, 0.1f, 0.1f}});
+  if (eng::Camera* camera = view.scrollCamera->rotationTransform->getCamera.Get())
+    camera->lensShift = {0.0f, HouseLayout::kCameraLensShift};
+  AddPoints(room, view, {{-0.8f, 0.1f, -1.0f}, {0.9f, 0.1f, -1.1f}, {-0.5f, 0.1f, -0.3f}});
 
   Shape plant;
-  plant.Revolved({{0.12f, 0.0f}, {0.16f, 0.3f}}, {0, 0.04f, 0}, Rgb(180, 100, 70))
-      .Sphere(0.22f, {0, 0.49f, 0}, Rgb(70, 140, 70))
-      .Sphere(0.16f, {0.1f, 0.66f, 0.05f}, Rgb(70, 140, 70));
+  plant.Revolved({{0.12f, 0.0f}, {0.16f, 0.3f}}, {0, 0.09f, 0}, Rgb(180, 100, 70))
+      .Sphere(0.22f, {0, 0.54f, 0}, Rgb(70, 140, 70))
+      .Sphere(0.16f, {0.1f, 0.71f, 0.05f}, Rgb(100, 170, 80));
   eng::GameObject* small = MeshObject("Plant", room, plant, shared.plain);
-  small->GetTransform()->SetLocalPosition({-1.55f, 0.0f, -1.5f});
+  small->GetTransform()->SetLocalPosition({1.2f, 0.0f, -1.62f});
   small->SetActive(false);
   view.smallObjFromRoom.emplace_back(small);
 }
@@ -205,6 +244,7 @@ HomeView* Build(eng::Transform* parent, const HomeElement& home) {
     }
     eng::GameObject* object = eng::GameObject::Create(ToName(room.roomID), root->GetTransform());
     object->GetTransform()->SetLocalPosition(*centre);
+    object->GetTransform()->SetLocalEulerAngles({0.0f, HouseLayout::RoomYaw(room.roomID), 0.0f});
     auto* view = object->AddComponent<RoomView>();
     view->roomID = room.roomID;
     if (room.roomID == RoomID::Exterior) {
@@ -226,7 +266,10 @@ HomeView* Build(eng::Transform* parent, const HomeElement& home) {
 }
 
 HomeViewCameraRotation* BuildOuterCamera(eng::Transform* parent) {
-  return CameraRigs::BuildOuterCamera(parent, HouseLayout::kOuterRigRest, HouseLayout::kOuterCameraOffset);
+  HomeViewCameraRotation* rig =
+      CameraRigs::BuildOuterCamera(parent, HouseLayout::kOuterRigRest, HouseLayout::kOuterCameraOffset);
+  if (eng::Camera* camera = rig->outerCam.Get()) camera->lensShift = {0.0f, HouseLayout::kOuterLensShift};
+  return rig;
 }
 
 }  // namespace HouseContent

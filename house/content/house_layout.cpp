@@ -1,5 +1,7 @@
 #include "house/content/house_layout.h"
 
+#include <cmath>
+
 #include "house/content/shape.h"
 
 namespace HouseLayout {
@@ -24,8 +26,61 @@ std::optional<glm::vec3> RoomCentre(RoomID room) {
   return std::nullopt;
 }
 
+Opening BackWindowOf(RoomID room) {
+  // Placed clear of what stands against each back wall.
+  float centre = -1.0f;
+  switch (room) {
+    case RoomID::BathRoom:
+      centre = -0.2f;
+      break;
+    case RoomID::StudyRoom:
+      centre = 1.0f;
+      break;
+    case RoomID::LivingRoom:
+      centre = -0.2f;
+      break;
+    case RoomID::Kitchen:
+      centre = -0.3f;
+      break;
+    case RoomID::DiningRoom:
+      centre = 0.0f;
+      break;
+    default:
+      break;
+  }
+  return {Side::Back, centre - 0.5f, centre + 0.5f, 0.9f, 1.7f, false};
+}
+
+float RoomYaw(RoomID room) {
+  const std::optional<glm::vec3> centre = RoomCentre(room);
+  return room != RoomID::Exterior && centre && centre->z > 0.0f ? 180.0f : 0.0f;
+}
+
+std::vector<Opening> OpeningsOf(RoomID room) {
+  const std::optional<glm::vec3> centre = RoomCentre(room);
+  if (!centre || room == RoomID::Exterior) return {};
+  std::vector<Opening> openings{BackWindowOf(room)};
+  const float step = 2.0f * kRoomHalf;
+  // A turned room's left wall is on the house's right.
+  const float flip = RoomYaw(room) != 0.0f ? -1.0f : 1.0f;
+  for (Side side : {Side::Left, Side::Right}) {
+    const float x = centre->x + (side == Side::Left ? -step : step) * flip;
+    bool neighbour = false;
+    for (RoomID other : {RoomID::BedRoom, RoomID::BathRoom, RoomID::StudyRoom, RoomID::LivingRoom,
+                         RoomID::Kitchen, RoomID::DiningRoom}) {
+      const glm::vec3 c = *RoomCentre(other);
+      if (std::abs(c.x - x) < 0.01f && std::abs(c.z - centre->z) < 0.01f) neighbour = true;
+    }
+    if (neighbour || (room == kEntranceRoom && side == Side::Left))
+      openings.push_back({side, -1.7f, -0.9f, 0.0f, 1.75f, true});
+    if (!neighbour) openings.push_back({side, -0.2f, 0.8f, 0.9f, 1.7f, false});
+  }
+  return openings;
+}
+
 RoomStyle StyleOf(RoomID room) {
   RoomStyle s;
+  s.room = room;
   s.skirting = Rgb(120, 96, 72);
   s.wood = Rgb(150, 105, 70);
   s.fabric = Rgb(90, 120, 170);

@@ -58,6 +58,13 @@ glm::vec3 Shape::Centre() const {
   return box.center;
 }
 
+float Shape::Radius() const {
+  if (vertices_.empty()) return 0.0f;
+  eng::Bounds box(vertices_.front(), glm::vec3(0.0f));
+  for (const glm::vec3& v : vertices_) box.Encapsulate(v);
+  return glm::length(box.extents);
+}
+
 std::shared_ptr<eng::Mesh> Shape::Build(std::string name) const {
   auto mesh = std::make_shared<eng::Mesh>(std::move(name));
   mesh->SetVertices(vertices_);

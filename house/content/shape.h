@@ -35,6 +35,8 @@ class Shape {
   bool Empty() const { return vertices_.empty(); }
   // The centre of the box around every vertex.
   glm::vec3 Centre() const;
+  // Half the diagonal of that box.
+  float Radius() const;
   std::shared_ptr<eng::Mesh> Build(std::string name) const;
 
  private:

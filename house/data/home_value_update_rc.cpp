@@ -16,8 +16,9 @@ std::string HomeValueUpdateRC::ElementRC::Problem() const {
   if (maxLimit < 1) return "maxLimit " + std::to_string(maxLimit) + " is below 1";
   if (!UsableAmount(defaultUnitsCost)) return "defaultUnitsCost is negative or not a number";
   if (!UsableAmount(unitBoostPerSecond)) return "unitBoostPerSecond is negative or not a number";
-  if (!UsableAmount(defaultUnitsCostMultiplier))
-    return "defaultUnitsCostMultiplier is negative or not a number";
+  // A multiplier of 0 would make every later unit free.
+  if (!UsableAmount(defaultUnitsCostMultiplier) || defaultUnitsCostMultiplier <= 0.0f)
+    return "defaultUnitsCostMultiplier is not a number above 0";
   if (keysAwarded < 0) return "keysAwarded " + std::to_string(keysAwarded) + " is negative";
   if (displayName.empty()) return "displayName is empty";
   return {};
@@ -59,11 +60,14 @@ void HomeValueUpdateRC::UpdateValues(HomeElement& target, const HomeValueUpdateR
       eng::Log::Error("Room not found in RC JSON, ID : {0}", ToName(room.roomID));
       continue;
     }
-    if (entry->keysRequiredToUnlock != RoomElementRC::kKeysAbsent) {
-      room.KeysRequiredToUnlock = entry->keysRequiredToUnlock;
-    } else {
+    if (entry->keysRequiredToUnlock == RoomElementRC::kKeysAbsent) {
       eng::Log::Warning("Home values room {0} has no keysRequiredToUnlock; keeping {1}", ToName(room.roomID),
                         room.KeysRequiredToUnlock);
+    } else if (entry->keysRequiredToUnlock < 0) {
+      eng::Log::Error("Home values room {0}: keysRequiredToUnlock {1} is negative; keeping {2}",
+                      ToName(room.roomID), entry->keysRequiredToUnlock, room.KeysRequiredToUnlock);
+    } else {
+      room.KeysRequiredToUnlock = entry->keysRequiredToUnlock;
     }
 
     for (Element& element : room.Elements) {

@@ -26,8 +26,8 @@ class HomeValueUpdateRC {
     float defaultUnitsCostMultiplier = std::numeric_limits<float>::quiet_NaN();
 
     // Empty when the entry can be applied; otherwise why not. A limit below 1, a negative or non-finite
-    // cost, income or cost multiplier, negative keys or an empty name are refused: each would break every
-    // later price, ratio or text of the element.
+    // cost or income, a cost multiplier that is not above 0, negative keys or an empty name are refused:
+    // each would break every later price, ratio or text of the element.
     std::string Problem() const;
 
     DW_JSON_FIELDS(ElementRC, elementID, displayName, defaultUnitsCost, unitBoostPerSecond, maxLimit,
@@ -57,7 +57,7 @@ class HomeValueUpdateRC {
   // Applies `source` to `target`: for each room of the target the first record room with its roomID sets
   // its key count, and for each element the first record entry with its elementID sets title, keys, limit,
   // cost, income and cost multiplier. Missing rooms and elements are logged and keep their values; so do
-  // entries refused by ElementRC::Problem. The record's homeID and room names are not applied.
+  // entries refused by ElementRC::Problem and a negative key count. The record's homeID and room names are not applied.
   static void UpdateValues(HomeElement& target, const HomeValueUpdateRC& source);
 
   // Reads a record; nothing (and the reason in `error`) when the text is not one.

@@ -24,7 +24,7 @@ constexpr glm::vec4 kPanel{0.96f, 0.94f, 0.9f, 1.0f};
 constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
 constexpr glm::vec4 kTrack{0.8f, 0.8f, 0.8f, 1.0f};
 constexpr glm::vec4 kFill{0.3f, 0.75f, 0.35f, 1.0f};
-constexpr glm::vec4 kClose{0.85f, 0.3f, 0.3f, 1.0f};
+constexpr glm::vec4 kClose{0.72f, 0.2f, 0.2f, 1.0f};
 constexpr glm::vec4 kGrass{0.42f, 0.68f, 0.3f, 1.0f};
 
 using eng::UiBuild::AddButton;

@@ -20,8 +20,9 @@ using StateChangeSystemUtility::StateEffectInfo;
 
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
-constexpr glm::vec4 kMakeGreen{0.3f, 0.75f, 0.35f, 1.0f};
-constexpr glm::vec4 kGrey{0.6f, 0.6f, 0.6f, 1.0f};
+// Dark enough for white labels on it and to read as text on the light row (contrast above 4.5:1).
+constexpr glm::vec4 kMakeGreen{0.12f, 0.48f, 0.2f, 1.0f};
+constexpr glm::vec4 kGrey{0.42f, 0.42f, 0.42f, 1.0f};
 constexpr glm::vec4 kDimText{0.85f, 0.85f, 0.85f, 1.0f};
 constexpr glm::vec4 kGlow{1.0f, 0.9f, 0.3f, 0.6f};
 
@@ -66,8 +67,10 @@ void BuildRow(eng::GameObject& root) {
 
   item->icon = AddImage(Place("Icon", t, glm::vec2(-390.0f, 0.0f), glm::vec2(180.0f, 180.0f)),
                         "ui/icon_frame", kWhite);
-  item->elementName = TextAt("Name", t, glm::vec2(-60.0f, 70.0f), glm::vec2(440.0f, 60.0f), "", 40, kInk,
+  // One line from the icon to the button; a long name shrinks to fit rather than wrap out of sight.
+  item->elementName = TextAt("Name", t, glm::vec2(-50.0f, 70.0f), glm::vec2(460.0f, 60.0f), "", 40, kInk,
                              eng::TextAnchor::MiddleLeft);
+  item->elementName->FitWithin(24);
 
   // ---- unlocked row
   eng::RectTransform* active = Place("ActiveParent", t, glm::vec2(0.0f), glm::vec2(1000.0f, 220.0f));
@@ -128,10 +131,15 @@ void BuildRow(eng::GameObject& root) {
 
   // ---- locked row
   eng::RectTransform* locked = Place("DisableParent", t, glm::vec2(0.0f), glm::vec2(1000.0f, 220.0f));
-  AddImage(locked, "ui/row_locked", glm::vec4(0.0f, 0.0f, 0.0f, 0.35f));
+  // The shade lies under the name, right of the icon, so the name stays as legible as on an open row and
+  // the requirement reads white on the shade.
+  eng::RectTransform* shade = Place("Shade", locked->GetTransform(), glm::vec2(105.0f, -37.0f),
+                                    glm::vec2(790.0f, 146.0f));
+  AddImage(shade, "ui/row_locked", glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 20.0f);
   item->disableParent = locked->GetGameObject();
-  item->requirementText = TextAt("Requirement", locked->GetTransform(), glm::vec2(200.0f, 0.0f),
-                                 glm::vec2(500.0f, 200.0f), "", 30, kWhite);
+  item->requirementText = TextAt("Requirement", shade->GetTransform(), glm::vec2(0.0f), glm::vec2(740.0f, 130.0f),
+                                 "", 30, kWhite);
+  item->requirementText->FitWithin(20);
   locked->GetGameObject()->SetActive(false);
 
   // ---- first catalogue choice

@@ -25,8 +25,8 @@ std::optional<double> ParseSeconds(const std::string& s) {
 }  // namespace
 
 const char* AppUsage() {
-  return "usage: dwelvora [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE] "
-         "[--gizmos]";
+  return "usage: dwelvora [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR] "
+         "[--screenshot FILE] [--gizmos] [--developer]";
 }
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -48,6 +48,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--gizmos") {
       o.gizmos = true;
+    } else if (a == "--developer") {
+      o.developer = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {
@@ -72,6 +74,14 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
           problem("--data-dir needs a folder; ignored");
         } else {
           o.dataDir = *v;
+        }
+      }
+    } else if (a == "--assets-dir") {
+      if (auto v = value("--assets-dir")) {
+        if (v->empty()) {
+          problem("--assets-dir needs a folder; ignored");
+        } else {
+          o.assetsDir = *v;
         }
       }
     } else if (a == "--screenshot") {

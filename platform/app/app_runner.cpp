@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/app/application.h"
+#include "platform/assets/assets.h"
 #include "platform/log/log.h"
 #include "platform/render/gizmos.h"
 #include "platform/scene/headless_backend.h"
@@ -23,13 +24,21 @@ bool Stop(Engine& e) {
 
 }  // namespace
 
+void IgnoreFileSizeSignal() {
+  // Past a file-size limit (ulimit -f) the kernel would end the process at the first write. Ignored,
+  // that write fails with EFBIG like one to a full disk: the writer logs it and the game goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int RunApp(const AppOptions& options, const AppSetup& setup) {
   if (options.help) {
     std::puts(AppUsage());
     return 0;
   }
+  IgnoreFileSizeSignal();
   try {
     if (!options.dataDir.empty()) Application::SetDataPath(options.dataDir);
+    if (!options.assetsDir.empty()) Assets::SetRoot(options.assetsDir);
     Log::Info("Dwelvora {0}: data folder '{1}'", Application::Version(), Application::DataPath().string());
 
     std::unique_ptr<Backend> backend;

@@ -33,6 +33,8 @@ struct AppSetup {
 };
 
 int RunApp(const AppOptions& options, const AppSetup& setup);
+// Makes a write past the file-size limit fail (EFBIG) instead of ending the process. RunApp calls it.
+void IgnoreFileSizeSignal();
 int RunApp(int argc, char** argv, const AppSetup& setup);
 
 }  // namespace eng

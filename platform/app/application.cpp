@@ -1,8 +1,12 @@
 #include "platform/app/application.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/app/data_folder.h"
 #include "platform/assets/assets.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
@@ -23,6 +27,7 @@ struct AppState {
 #endif
   std::filesystem::path dataSet;
   std::filesystem::path dataResolved;
+  bool dataRefused = false;  // DataPath logged why the folder cannot be used
   bool paused = false;
   bool quitting = false;
   NetworkReachability reach = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -35,17 +40,6 @@ AppState& State() {
   return s;
 }
 
-bool MakeFolder(const std::filesystem::path& p) {
-  std::error_code ec;
-  std::filesystem::create_directories(p, ec);
-  if (ec || !std::filesystem::is_directory(p)) {
-    Log::Error("Application: the data folder '{0}' cannot be made ({1})", p.string(),
-               ec ? ec.message() : std::string("not a folder"));
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 const std::string& Application::Version() { return State().version; }
@@ -56,21 +50,28 @@ void Application::SetDebugBuild(bool d) { State().debug = d; }
 std::filesystem::path Application::DefaultDataPath() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::filesystem::path(xdg) / "dwelvora";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "dwelvora";
-  return std::filesystem::temp_directory_path() / "dwelvora";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = getpwuid(geteuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "dwelvora";
+  return {};  // no folder of the player's own: DataPath says so
 }
 
 const std::filesystem::path& Application::DataPath() {
   AppState& s = State();
-  if (s.dataResolved.empty()) {
-    std::filesystem::path want = s.dataSet.empty() ? DefaultDataPath() : s.dataSet;
-    if (!MakeFolder(want)) {
-      want = std::filesystem::temp_directory_path() / "dwelvora-data";
-      Log::Warning("Application: using '{0}' as the data folder instead", want.string());
-      MakeFolder(want);
+  if (s.dataResolved.empty() && !s.dataRefused) {
+    const std::filesystem::path want = s.dataSet.empty() ? DefaultDataPath() : s.dataSet;
+    std::string problem;
+    if (DataFolder::Prepare(want, problem)) {
+      s.dataResolved = want;
+    } else {
+      // No stand-in folder: one at a fixed place under the temporary folder could have been planted
+      // by another user, settings and links included.
+      s.dataRefused = true;
+      Log::Error("Application: the data folder cannot be used: {0}", problem);
     }
-    s.dataResolved = want;
   }
   return s.dataResolved;
 }
@@ -78,6 +79,7 @@ const std::filesystem::path& Application::DataPath() {
 void Application::SetDataPath(std::filesystem::path folder) {
   State().dataSet = std::move(folder);
   State().dataResolved.clear();
+  State().dataRefused = false;
 }
 
 std::filesystem::path Application::AssetsPath() { return Assets::Root(); }

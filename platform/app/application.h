@@ -20,8 +20,8 @@ class Application {
   static void SetDebugBuild(bool debug);
 
   // The writable data folder: the one set (by --data-dir), else $XDG_DATA_HOME/dwelvora, else
-  // ~/.local/share/dwelvora. Made on first use; when it cannot be made the failure is logged and
-  // a folder under the system's temporary folder is used instead.
+  // ~/.local/share/dwelvora. Made on first use (see DataFolder::Prepare); when it cannot be made, or
+  // is not the player's own, the reason is logged and the path is empty: there is no fallback.
   static const std::filesystem::path& DataPath();
   static void SetDataPath(std::filesystem::path folder);
   // The folder DataPath would pick without a set one.

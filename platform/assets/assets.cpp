@@ -32,14 +32,53 @@ fs::path ExecutableFolder() {
   return ec ? fs::path() : exe.parent_path();
 }
 
+bool IsFolder(const fs::path& dir) {
+  std::error_code missing;  // an absent entry reports through this; it is not an error here
+  return !dir.empty() && fs::is_directory(dir, missing);
+}
+
 fs::path FindRootNow() {
-  if (const char* env = std::getenv("DW_ASSETS_DIR"); env && *env) return fs::path(env);
-  std::vector<fs::path> starts;
-  if (fs::path exe = ExecutableFolder(); !exe.empty()) starts.push_back(exe);
+  // Where the game is looked for, in order; the working folder comes last, as a shell may start the
+  // game from anywhere.
+  std::vector<std::pair<fs::path, const char*>> tried;
+  auto take = [&tried](const fs::path& dir, const char* how) {
+    tried.emplace_back(dir, how);
+    if (!IsFolder(dir)) return false;
+    Log::Info("Assets: using {0} ({1})", dir.string(), how);
+    return true;
+  };
+  if (const char* env = std::getenv("DW_ASSETS_DIR"); env && *env) {
+    if (take(fs::path(env), "$DW_ASSETS_DIR")) return fs::path(env);
+    Log::Error("Assets: $DW_ASSETS_DIR names {0}, which is not a folder", env);
+  }
+  const fs::path exe = ExecutableFolder();
+  if (!exe.empty()) {
+    if (take(exe / "assets", "beside the executable")) return exe / "assets";
+    const fs::path installed = exe.parent_path() / "share" / "dwelvora" / "assets";
+    if (take(installed, "installed beside the executable")) return installed;
+    if (auto root = Assets::FindRoot({exe})) {
+      Log::Info("Assets: using {0} (the source tree the executable was built in)", root->string());
+      return *root;
+    }
+  }
+#ifdef DW_BUILT_ASSETS_DIR
+  if (take(fs::path(DW_BUILT_ASSETS_DIR), "fixed when the game was built")) return fs::path(DW_BUILT_ASSETS_DIR);
+#endif
   std::error_code ec;
-  if (fs::path cwd = fs::current_path(ec); !ec) starts.push_back(cwd);
-  if (auto root = Assets::FindRoot(starts)) return *root;
-  Log::Warning("Assets: no assets folder found above the executable or the current folder; using \"assets\"");
+  if (fs::path cwd = fs::current_path(ec); !ec) {
+    if (auto root = Assets::FindRoot({cwd})) {
+      Log::Info("Assets: using {0} (found from the working folder)", root->string());
+      return *root;
+    }
+    if (take(cwd / "assets", "in the working folder")) return cwd / "assets";
+  }
+  std::string places;
+  for (const auto& [dir, how] : tried) places += fmt::format("{0}{1} ({2})", places.empty() ? "" : ", ", dir.string(), how);
+  Log::Error(
+      "Assets: no assets folder found; looked at {0} and above the executable and the working folder. "
+      "The game has no home, levels or settings without it: give its place with --assets-dir or "
+      "$DW_ASSETS_DIR",
+      places);
   return fs::path("assets");
 }
 

@@ -17,9 +17,11 @@ class Assets {
  public:
   // Sets the folder; an empty path goes back to finding it (below).
   static void SetRoot(std::filesystem::path root);
-  // The folder set by SetRoot; else $DW_ASSETS_DIR; else the first folder named "assets" beside a
-  // CMakeLists.txt found going up from the executable's folder, then from the current folder; else the
-  // relative path "assets" (with a warning).
+  // The folder set by SetRoot (--assets-dir); else $DW_ASSETS_DIR; else "assets" beside the executable,
+  // or "../share/dwelvora/assets" from it; else the first folder named "assets" beside a CMakeLists.txt
+  // going up from the executable's folder; else the folder fixed when the game was built; else the same
+  // search from the working folder, then "assets" in it; else the relative path "assets", with an error
+  // naming every place looked at. The choice is logged once.
   static std::filesystem::path Root();
 
   static std::optional<std::string> LoadText(std::string_view name);

@@ -14,7 +14,11 @@ void AudioSource::PlayDelayed(float seconds) {
     Log::Warning("AudioSource on \"{0}\": cannot play while disabled or inactive", GetName());
     return;
   }
-  if (!clip) return;
+  if (!clip) {
+    // A sound the game asks for and nobody hears is a fault in the scene that made the source.
+    Log::Error("AudioSource on \"{0}\": played with no clip", GetName());
+    return;
+  }
   AudioSystem* sys = AudioSystem::Current();
   if (!sys) return;
   if (voice_) sys->StopVoice(voice_);

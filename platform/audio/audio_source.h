@@ -1,6 +1,7 @@
 #pragma once
 // Plays clips on its object. Play() starts `clip` from the beginning (again, if it was playing);
-// a looping clip plays until stopped, another one ends on its own and IsPlaying() turns false.
+// a looping clip plays until stopped, another one ends on its own and IsPlaying() turns false;
+// playing a source with no clip is logged as an error.
 // PlayOneShot layers an extra sound that the source's settings (volume, pitch, mute) also apply
 // to; Stop() ends those too. IsPlaying() is true while the clip or a one-shot plays (a paused
 // source is not playing). Playback runs on unscaled time x pitch and is not slowed by the time

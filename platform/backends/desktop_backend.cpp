@@ -98,6 +98,12 @@ struct DesktopBackend::Impl {
 
   Uint64 lastCounter = 0;
   bool vsyncActive = false;
+  // The frame beat of the loop when it holds frames itself: seconds per frame (0: unheld), the
+  // counter value the next frame may start at, and how many frames in a row came in well under the
+  // beat while vsync was thought to hold them.
+  double frameBudget = 0.0;
+  Uint64 nextFrameAt = 0;
+  int quickFrames = 0;
   bool minimized = false;
   DesktopRenderStats stats;
 
@@ -187,11 +193,17 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
   SDL_GL_MakeCurrent(impl->window, impl->context);
   if (epoxy_gl_version() < 33)
     return Fail(error, "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version()));
+  // The display's rate where the system reports it, else the configured one.
+  int rate = options.maxFramesPerSecond;
+  SDL_DisplayMode mode;
+  if (rate > 0 && SDL_GetWindowDisplayMode(impl->window, &mode) == 0 && mode.refresh_rate > 0)
+    rate = mode.refresh_rate;
+  impl->frameBudget = rate > 0 ? 1.0 / rate : 0.0;
   if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) == 0)
     impl->vsyncActive = options.vsync;
   else if (options.vsync)
     Log::Warning("Desktop back end: vsync is not available ({0}); frames are held to {1} per second",
-                 SDL_GetError(), options.maxFramesPerSecond);
+                 SDL_GetError(), rate);
 
   impl->rasterizer = std::make_unique<TextRasterizer>(
       options.fontDir.empty() ? TextRasterizer::DefaultFontDir() : options.fontDir);
@@ -262,12 +274,34 @@ std::uint32_t DesktopBackend::WindowId() const { return SDL_GetWindowID(impl_->w
 glm::ivec2 DesktopBackend::WindowSize() const { return impl_->WindowSize(); }
 
 double DesktopBackend::NextFrameDelta() {
-  const Impl& s = *impl_;
+  Impl& s = *impl_;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  if (s.options.fixedFrameDelta <= 0.0 && !s.vsyncActive && s.options.maxFramesPerSecond > 0) {
-    const double budget = 1.0 / s.options.maxFramesPerSecond;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - s.lastCounter) / frequency;
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  if (s.options.fixedFrameDelta <= 0.0 && s.frameBudget > 0.0) {
+    if (s.vsyncActive) {
+      // Some drivers accept the swap interval and still do not wait for the display: frames that
+      // keep coming in at under half the display's period show it, and the loop holds them from then on.
+      constexpr int kQuickFramesMeaningNoVsync = 10;
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - s.lastCounter) / frequency;
+      s.quickFrames = spent < 0.5 * s.frameBudget ? s.quickFrames + 1 : 0;
+      if (s.quickFrames >= kQuickFramesMeaningNoVsync) {
+        s.vsyncActive = false;
+        Log::Warning("Desktop back end: vsync is not honoured by the driver; frames are held to {0} per second",
+                     static_cast<int>(1.0 / s.frameBudget + 0.5));
+      }
+    }
+    if (!s.vsyncActive) {
+      // A steady beat: each frame may start one period after the previous one was due, so waits that
+      // oversleep a little are made up by the next, and a late frame starts the beat afresh.
+      const auto period = static_cast<Uint64>(s.frameBudget * frequency);
+      Uint64 now = SDL_GetPerformanceCounter();
+      if (s.nextFrameAt == 0 || now > s.nextFrameAt + period) s.nextFrameAt = now;
+      while (now < s.nextFrameAt) {
+        const double left = static_cast<double>(s.nextFrameAt - now) / frequency;
+        SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(left * 1000.0)));
+        now = SDL_GetPerformanceCounter();
+      }
+      s.nextFrameAt += period;
+    }
   }
   const Uint64 now = SDL_GetPerformanceCounter();
   const double measured = static_cast<double>(now - s.lastCounter) / frequency;
@@ -370,6 +404,10 @@ void DesktopBackend::Present(Engine& engine) {
         Log::Info("Screenshot written to {0}", s.options.screenshotPath);
       if (s.options.quitAfterScreenshot) closeRequested_ = true;
     }
+    // Hands the frame's commands to the driver. A swap does that too on a window system, but not on
+    // an off-screen surface (a pbuffer), where a software driver would otherwise queue every frame's
+    // draws, and the memory they hold, without end.
+    glFlush();
     SDL_GL_SwapWindow(s.window);
   }
   s.texts->Trim(s.stats.framesPresented);
@@ -380,6 +418,15 @@ ImageRgba DesktopBackend::CaptureFrame(Engine& engine) {
   RenderFrame(engine);
   return ReadFrame(s.Drawable());
 }
+
+ImageRgba DesktopBackend::CaptureFrame(Engine& engine, bool drawTexts) {
+  impl_->ui->SetTextsDrawn(drawTexts);
+  ImageRgba frame = CaptureFrame(engine);
+  impl_->ui->SetTextsDrawn(true);
+  return frame;
+}
+
+TextCache& DesktopBackend::UiTextCache() { return *impl_->texts; }
 
 bool DesktopBackend::SaveScreenshot(Engine& engine, const std::string& path) {
   return WritePng(path, CaptureFrame(engine));

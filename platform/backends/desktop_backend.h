@@ -32,14 +32,16 @@
 namespace eng {
 
 class IAdsKit;
+class TextCache;
 
 struct DesktopOptions {
   std::string title = "Dwelvora";
   glm::ivec2 windowSize{540, 960};
   bool resizable = true;
   bool vsync = true;
-  // Without vsync (off, or not offered by the driver) real-time frames are held to this rate so
-  // that the loop does not spin; 0 leaves them unlimited. Fixed-step runs are never held.
+  // Without vsync (off, not offered by the driver, or offered and not honoured) real-time frames are
+  // held to the display's rate, or to this one where the display does not say; 0 leaves them
+  // unlimited. Fixed-step runs are never held.
   int maxFramesPerSecond = 60;
   // Tests: no window on screen (the offscreen driver has none anyway).
   bool hidden = false;
@@ -104,6 +106,10 @@ class DesktopBackend final : public Backend {
   // Draws the engine's current state now and reads it back (rows from the top), without
   // presenting it.
   ImageRgba CaptureFrame(Engine& engine);
+  // The same with the UI texts left out or drawn (a picture of what lies behind them).
+  ImageRgba CaptureFrame(Engine& engine, bool drawTexts);
+  // The measured text layouts the UI is drawn with.
+  TextCache& UiTextCache();
   // Writes CaptureFrame as PNG; false (logged) on failure. Without an engine: the attached one.
   bool SaveScreenshot(Engine& engine, const std::string& path);
   bool SaveScreenshot(const std::string& path);

@@ -7,7 +7,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+
+#include "platform/audio/audio_source.h"
+#include "platform/log/log.h"
+#include "platform/scene/game_object.h"
 
 namespace eng {
 
@@ -67,13 +72,140 @@ struct Kind {
   std::function<Voice()> make;
 };
 
+// Filtered noise: a one-pole low pass whose pole follows `smoothing(t)` (near 1 dull, near 0 bright).
+std::function<double(double)> ColouredNoise(std::function<double(double)> smoothing, std::uint32_t seed = 0) {
+  auto noise = std::make_shared<Noise>();
+  if (seed) noise->state = seed;
+  auto last = std::make_shared<double>(0.0);
+  return [=](double t) {
+    const double k = smoothing(t);
+    *last = *last * k + noise->Next() * (1.0 - k);
+    return *last;
+  };
+}
+
+// A fade in and out over the whole length, for sounds that repeat while an action goes on.
+double Swell(double t, double length, double edge = 0.04) {
+  return std::clamp(std::min(t / edge, (length - t) / edge), 0.0, 1.0);
+}
+
+// The sounds by the words of their names. Specific actions come first: the first kind with any of
+// the name's words wins ("ScrewDrillLoop" is a drill, "KeyCollect" keys rather than coins).
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
+      {{"drill", "screwdriver"},
+       [] {
+         // A motor's whine with its gear buzz, rising a little as it bites.
+         auto grit = ColouredNoise([](double) { return 0.6; });
+         return Voice{0.8, [=](double t) {
+                        const double hz = 210.0 + 40.0 * t;
+                        const double buzz = 2.0 * std::fmod(t * hz, 1.0) - 1.0;
+                        const double whine = Tone(t, hz * 4.0);
+                        const double wobble = 0.8 + 0.2 * std::sin(2.0 * kPi * 9.0 * t);
+                        return (0.25 * buzz + 0.2 * whine + 0.15 * grit(t)) * wobble * Swell(t, 0.8);
+                      }};
+       }},
+      {{"spray", "mist", "aerosol"},
+       [] {
+         auto hiss = ColouredNoise([](double) { return 0.05; });
+         return Voice{0.6, [=](double t) { return 0.45 * hiss(t) * Swell(t, 0.6, 0.03); }};
+       }},
+      {{"steam", "iron", "ironing"},
+       [] {
+         // Soft hiss in two puffs.
+         auto hiss = ColouredNoise([](double) { return 0.25; });
+         return Voice{0.7, [=](double t) {
+                        const double puff = std::pow(std::sin(kPi * std::fmod(t, 0.35) / 0.35), 2.0);
+                        return 0.5 * hiss(t) * puff;
+                      }};
+       }},
+      {{"vacuum", "hoover", "cleaner"},
+       [] {
+         // Motor hum under rushing air.
+         auto air = ColouredNoise([](double) { return 0.35; });
+         return Voice{1.0, [=](double t) {
+                        const double hum = 0.25 * Tone(t, 120.0) + 0.12 * Tone(t, 240.0) + 0.08 * Tone(t, 362.0);
+                        return (hum + 0.4 * air(t)) * Swell(t, 1.0, 0.05);
+                      }};
+       }},
+      {{"brush", "bristle", "scrub", "scrubbing"},
+       [] {
+         // Bristles: bright scratches in strokes, four to the half second.
+         auto scratch = ColouredNoise([](double) { return 0.15; });
+         return Voice{0.5, [=](double t) {
+                        const double stroke = std::pow(std::sin(kPi * std::fmod(t, 0.125) / 0.125), 1.5);
+                        return 0.6 * scratch(t) * stroke * Swell(t, 0.5);
+                      }};
+       }},
+      {{"polish", "shine", "buff"},
+       [] {
+         // Rubbing cloth with a squeak at each turn of the stroke.
+         auto cloth = ColouredNoise([](double) { return 0.5; });
+         return Voice{0.6, [=](double t) {
+                        const double phase = std::fmod(t, 0.3) / 0.3;
+                        const double rub = std::sin(kPi * phase);
+                        const double squeak = phase > 0.8 ? 0.25 * Tone(t, 1900.0 + 600.0 * phase) * (1.0 - phase) * 5.0 : 0.0;
+                        return (0.5 * cloth(t) * rub + squeak) * Swell(t, 0.6);
+                      }};
+       }},
+      {{"chop", "knife", "chopping"},
+       [] {
+         // A blade through a vegetable onto the board: a crisp tick, then the wooden knock.
+         auto crisp = ColouredNoise([](double) { return 0.1; });
+         return Voice{0.18, [=](double t) {
+                        const double tick = t < 0.015 ? crisp(t) * (1.0 - t / 0.015) : 0.0;
+                        const double knock = 0.7 * Tone(t, 180.0 - 300.0 * t) * std::exp(-t * 35.0);
+                        return 0.6 * tick + knock;
+                      }};
+       }},
+      {{"pour", "pouring", "milk", "liquid"},
+       [] {
+         // A stream: low rushing noise with bubbles popping up through it.
+         auto stream = ColouredNoise([](double) { return 0.7; });
+         return Voice{0.9, [=](double t) {
+                        const double bubble = std::fmod(t, 0.09) / 0.09;
+                        const double blip = 0.25 * Tone(t, 500.0 + 900.0 * bubble) * std::exp(-bubble * 6.0);
+                        return (1.2 * stream(t) + blip) * Swell(t, 0.9, 0.06);
+                      }};
+       }},
+      {{"crack", "break", "broken", "snap"},
+       [] {
+         auto burst = ColouredNoise([](double t) { return 0.1 + t * 3.0; });
+         return Voice{0.3, [=](double t) { return 1.1 * burst(t) * std::exp(-t * 18.0); }};
+       }},
+      {{"key", "keys", "jingle"},
+       [] {
+         // Keys on a ring: a few bright metallic pings, slightly out of time.
+         static const double at[] = {0.0, 0.06, 0.14, 0.2};
+         static const double hz[] = {2637.0, 3136.0, 2349.0, 3520.0};
+         return Voice{0.55, [](double t) {
+                        double v = 0.0;
+                        for (int i = 0; i < 4; ++i) {
+                          const double local = t - at[i];
+                          if (local < 0.0) continue;
+                          v += 0.22 * (Tone(local, hz[i]) + 0.5 * Tone(local, hz[i] * 1.51)) * std::exp(-local * 14.0);
+                        }
+                        return v;
+                      }};
+       }},
+      {{"twist", "bulb", "screwin"},
+       [] {
+         // A bulb turning in its socket: glassy ticks of a thread.
+         return Voice{0.4, [](double t) {
+                        const double phase = std::fmod(t, 0.08);
+                        return 0.45 * Tone(t, 3200.0) * std::exp(-phase * 120.0) + 0.1 * Tone(t, 900.0) * std::exp(-phase * 60.0);
+                      }};
+       }},
+      {{"confetti", "confitte", "perfect", "cheer", "party"},
+       [] {
+         // Sparkles: a quick run up high.
+         return Arpeggio({1568.0, 2093.0, 2637.0, 3136.0}, 0.045);
+       }},
       {{"click", "tap", "button", "ui"},
        [] {
          return Voice{0.04, [](double t) { return 0.5 * Tone(t, 1800.0) * Envelope(t, 0.04, 0.001); }};
        }},
-      {{"coin", "cash", "money", "collect"},
+      {{"coin", "cash", "money", "collect", "collection"},
        [] {
          return Arpeggio({987.8, 1318.5}, 0.07);
        }},
@@ -81,7 +213,7 @@ const std::vector<Kind>& Kinds() {
        [] {
          return Arpeggio({523.3, 659.3, 784.0}, 0.06);
        }},
-      {{"success", "win", "complete", "reward", "level", "done"},
+      {{"success", "win", "complete", "reward", "level", "done", "cleared", "match"},
        [] {
          return Arpeggio({523.3, 659.3, 784.0, 1046.5}, 0.09);
        }},
@@ -99,7 +231,7 @@ const std::vector<Kind>& Kinds() {
                         return *last * 2.5 * std::sin(kPi * t / 0.25);
                       }};
        }},
-      {{"saw", "cut", "wood"},
+      {{"saw", "cut", "wood", "cutting"},
        [] {
          auto noise = std::make_shared<Noise>();
          return Voice{0.3, [=](double t) {
@@ -108,8 +240,8 @@ const std::vector<Kind>& Kinds() {
                         return (0.35 * saw + 0.25 * noise->Next()) * stroke * Envelope(t, 0.3, 0.01);
                       }};
        }},
-      {{"hammer", "hit", "knock", "nail", "thud"}, [] { return NoiseBurst(0.18, 0.8, 110.0); }},
-      {{"sweep", "broom", "clean", "scrub", "wipe", "dust"},
+      {{"drop", "thud", "hammer", "hit", "knock", "nail", "place"}, [] { return NoiseBurst(0.18, 0.8, 110.0); }},
+      {{"sweep", "broom", "clean", "wipe", "dust", "sponge"},
        [] {
          auto noise = std::make_shared<Noise>();
          auto last = std::make_shared<double>(0.0);
@@ -125,8 +257,8 @@ const std::vector<Kind>& Kinds() {
                         return 0.6 * Tone(t, std::max(hz, 200.0)) * Envelope(t, 0.12, 0.002);
                       }};
        }},
-      {{"splash", "water", "pour"}, [] { return NoiseBurst(0.5, 0.3, 0.0); }},
-      {{"music", "bgm", "theme", "loop"},
+      {{"splash", "water", "wash"}, [] { return NoiseBurst(0.5, 0.3, 0.0); }},
+      {{"music", "bgm", "theme", "background"},
        [] {
          // Eight bars of a soft four-note figure; loops cleanly because it ends where it began.
          static const double notes[] = {261.6, 329.6, 392.0, 329.6, 293.7, 349.2, 440.0, 349.2};
@@ -171,6 +303,16 @@ const Kind* FindKind(std::string_view name) {
 
 }  // namespace
 
+bool GeneratedSounds::Knows(std::string_view name) { return FindKind(name) != nullptr; }
+
+AudioSource* GeneratedSounds::AddSource(GameObject& on, std::string_view name, bool loop) {
+  auto* source = on.AddComponent<AudioSource>();
+  source->clip = Clip(name);
+  source->loop = loop;
+  source->playOnAwake = false;
+  return source;
+}
+
 std::string_view GeneratedSounds::KindFor(std::string_view name) {
   const Kind* k = FindKind(name);
   return k ? k->words.front() : std::string_view("tone");
@@ -184,6 +326,13 @@ SoundSamples GeneratedSounds::Generate(std::string_view name, int sampleRate, in
   if (const Kind* k = FindKind(name)) {
     voice = k->make();
   } else {
+    static std::mutex reportedMutex;
+    static std::set<std::string, std::less<>> reported;
+    {
+      std::lock_guard lock(reportedMutex);
+      if (reported.insert(std::string(name)).second)
+        Log::Error("Sounds: no sound is made for \"{0}\"; it plays a plain tone", name);
+    }
     // FNV-1a of the name picks one of two octaves of a pentatonic scale.
     std::uint32_t h = 2166136261u;
     for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;

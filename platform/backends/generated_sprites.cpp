@@ -1,5 +1,7 @@
 #include "platform/backends/generated_sprites.h"
 
+#include <fmt/format.h>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -10,43 +12,19 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
+
+#include "platform/backends/sprite_canvas.h"
+#include "platform/log/log.h"
 
 namespace eng {
 
 namespace {
 
-// Every shape is a signed distance in pixels (negative inside) over a centred frame with y up.
-using Sdf = std::function<float(glm::vec2 p)>;
-
-float SdRoundedBox(glm::vec2 p, glm::vec2 half, float r) {
-  r = std::min(r, std::min(half.x, half.y));
-  glm::vec2 q = glm::abs(p) - half + glm::vec2(r);
-  return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
+float SdRoundedBox(glm::vec2 p, glm::vec2 half, float r) { return SdBox(p, half, r); }
 
 float SdCircle(glm::vec2 p, float r) { return glm::length(p) - r; }
-
-float SdSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth) {
-  glm::vec2 pa = p - a, ba = b - a;
-  float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-6f), 0.0f, 1.0f);
-  return glm::length(pa - ba * h) - halfWidth;
-}
-
-// Any simple polygon (winding rule by crossings).
-float SdPolygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
-  float d = glm::dot(p - v[0], p - v[0]);
-  float s = 1.0f;
-  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-    glm::vec2 e = v[j] - v[i];
-    glm::vec2 w = p - v[i];
-    glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-6f), 0.0f, 1.0f);
-    d = std::min(d, glm::dot(b, b));
-    bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-  }
-  return s * std::sqrt(d);
-}
 
 std::vector<glm::vec2> Scaled(std::vector<glm::vec2> pts, float r) {
   for (auto& q : pts) q *= r;
@@ -72,6 +50,27 @@ std::vector<glm::vec2> GearPoints(float r) {
     pts.emplace_back(std::cos(a) * rr, std::sin(a) * rr);
   }
   return pts;
+}
+
+float CheckMark(glm::vec2 p, glm::vec2, float r, float&) {
+  return std::min(SdSegment(p, glm::vec2(-0.7f, 0.0f) * r, glm::vec2(-0.2f, -0.5f) * r, r * 0.14f),
+                  SdSegment(p, glm::vec2(-0.2f, -0.5f) * r, glm::vec2(0.75f, 0.55f) * r, r * 0.14f));
+}
+
+float Cross(glm::vec2 p, glm::vec2, float r, float&) {
+  return std::min(SdSegment(p, glm::vec2(-0.65f) * r, glm::vec2(0.65f) * r, r * 0.14f),
+                  SdSegment(p, glm::vec2(-0.65f, 0.65f) * r, glm::vec2(0.65f, -0.65f) * r, r * 0.14f));
+}
+
+float Gear(glm::vec2 p, glm::vec2, float r, float&) {
+  return std::max(SdPolygon(p, GearPoints(r * 0.98f)), -SdCircle(p, r * 0.3f));
+}
+
+float House(glm::vec2 p, glm::vec2, float r, float&) {
+  float roof = SdPolygon(p, Scaled({{-0.95f, 0.1f}, {0.0f, 0.9f}, {0.95f, 0.1f}}, r));
+  float body = SdRoundedBox(p - glm::vec2(0.0f, -0.4f) * r, glm::vec2(0.65f, 0.52f) * r, r * 0.05f);
+  float door = SdRoundedBox(p - glm::vec2(0.0f, -0.62f) * r, glm::vec2(0.18f, 0.3f) * r, 0.0f);
+  return std::max(std::min(roof, body), -door);
 }
 
 struct Shape {
@@ -100,21 +99,10 @@ const std::vector<Shape>& Shapes() {
          float c = SdPolygon(p, Scaled({{-0.88f, 0.12f}, {0.0f, -0.95f}, {0.88f, 0.12f}, {0.0f, 0.5f}}, r));
          return std::min(std::min(a, b), c);
        }},
-      {"check",
-       [](glm::vec2 p, glm::vec2, float r, float&) {
-         return std::min(SdSegment(p, glm::vec2(-0.7f, 0.0f) * r, glm::vec2(-0.2f, -0.5f) * r, r * 0.14f),
-                         SdSegment(p, glm::vec2(-0.2f, -0.5f) * r, glm::vec2(0.75f, 0.55f) * r, r * 0.14f));
-       }},
-      {"cross",
-       [](glm::vec2 p, glm::vec2, float r, float&) {
-         return std::min(SdSegment(p, glm::vec2(-0.65f) * r, glm::vec2(0.65f) * r, r * 0.14f),
-                         SdSegment(p, glm::vec2(-0.65f, 0.65f) * r, glm::vec2(0.65f, -0.65f) * r, r * 0.14f));
-       }},
-      {"close",
-       [](glm::vec2 p, glm::vec2, float r, float&) {
-         return std::min(SdSegment(p, glm::vec2(-0.65f) * r, glm::vec2(0.65f) * r, r * 0.14f),
-                         SdSegment(p, glm::vec2(-0.65f, 0.65f) * r, glm::vec2(0.65f, -0.65f) * r, r * 0.14f));
-       }},
+      {"check", CheckMark},
+      {"tick", CheckMark},
+      {"cross", Cross},
+      {"close", Cross},
       {"plus",
        [](glm::vec2 p, glm::vec2, float r, float&) {
          return std::min(SdSegment(p, glm::vec2(-0.7f, 0.0f) * r, glm::vec2(0.7f, 0.0f) * r, r * 0.16f),
@@ -177,26 +165,10 @@ const std::vector<Shape>& Shapes() {
          if (SdCircle(p - glm::vec2(0.0f, -0.3f) * r, r * 0.13f) < 0.0f) shade = 0.55f;
          return std::min(body, shackle);
        }},
-      {"gear", [](glm::vec2 p, glm::vec2, float r,
-                  float&) { return std::max(SdPolygon(p, GearPoints(r * 0.98f)), -SdCircle(p, r * 0.3f)); }},
-      {"settings",
-       [](glm::vec2 p, glm::vec2, float r, float&) {
-         return std::max(SdPolygon(p, GearPoints(r * 0.98f)), -SdCircle(p, r * 0.3f));
-       }},
-      {"house",
-       [](glm::vec2 p, glm::vec2, float r, float&) {
-         float roof = SdPolygon(p, Scaled({{-0.95f, 0.1f}, {0.0f, 0.9f}, {0.95f, 0.1f}}, r));
-         float body = SdRoundedBox(p - glm::vec2(0.0f, -0.4f) * r, glm::vec2(0.65f, 0.52f) * r, r * 0.05f);
-         float door = SdRoundedBox(p - glm::vec2(0.0f, -0.62f) * r, glm::vec2(0.18f, 0.3f) * r, 0.0f);
-         return std::max(std::min(roof, body), -door);
-       }},
-      {"home",
-       [](glm::vec2 p, glm::vec2, float r, float&) {
-         float roof = SdPolygon(p, Scaled({{-0.95f, 0.1f}, {0.0f, 0.9f}, {0.95f, 0.1f}}, r));
-         float body = SdRoundedBox(p - glm::vec2(0.0f, -0.4f) * r, glm::vec2(0.65f, 0.52f) * r, r * 0.05f);
-         float door = SdRoundedBox(p - glm::vec2(0.0f, -0.62f) * r, glm::vec2(0.18f, 0.3f) * r, 0.0f);
-         return std::max(std::min(roof, body), -door);
-       }},
+      {"gear", Gear},
+      {"settings", Gear},
+      {"house", House},
+      {"home", House},
       {"bolt",
        [](glm::vec2 p, glm::vec2, float r, float&) {
          return SdPolygon(p, Scaled({{0.15f, 0.95f},
@@ -309,10 +281,49 @@ const Shape* FindShape(std::string_view name) {
   return nullptr;
 }
 
+// Words that name a plain panel: a rounded rectangle is their picture, tinted by the image.
+bool IsPanelName(const std::vector<std::string>& words) {
+  static const std::set<std::string, std::less<>> panels = {
+      "panel", "button", "btn", "row", "bar", "back", "bg", "background", "shade", "slot", "frame",
+      "badge", "tile", "fill", "glow", "toggle", "box", "popup", "card", "rounded", "plate", "window", "bubble"};
+  for (const std::string& w : words)
+    if (panels.count(w)) return true;
+  return false;
+}
+
+struct Family {
+  std::string prefix;
+  GeneratedSprites::Resolver resolve;
+};
+
 std::mutex gRegistryMutex;
 std::map<std::string, GeneratedSprites::Generator, std::less<>>& Registry() {
   static std::map<std::string, GeneratedSprites::Generator, std::less<>> registry;
   return registry;
+}
+std::vector<Family>& Families() {
+  static std::vector<Family> families;
+  return families;
+}
+
+// The registered drawing for the name: an exact name first, then the longest matching family.
+GeneratedSprites::Generator FindRegistered(std::string_view name) {
+  std::lock_guard lock(gRegistryMutex);
+  if (auto it = Registry().find(name); it != Registry().end()) return it->second;
+  const Family* best = nullptr;
+  for (const Family& f : Families())
+    if (name.substr(0, f.prefix.size()) == f.prefix && (!best || f.prefix.size() > best->prefix.size())) best = &f;
+  return best ? best->resolve(name) : GeneratedSprites::Generator();
+}
+
+// What an unknown name draws: a loud magenta and black check, so a missing picture is seen at once.
+ImageRgba MissingPicture(glm::ivec2 size) {
+  ImageRgba img(size.x, size.y);
+  const int cell = std::max(2, std::min(size.x, size.y) / 4);
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x)
+      img.SetPixel(x, y, ((x / cell + y / cell) % 2 == 0) ? ColorRgba8{255, 0, 200, 255} : ColorRgba8{20, 0, 20, 255});
+  return img;
 }
 
 }  // namespace
@@ -320,6 +331,12 @@ std::map<std::string, GeneratedSprites::Generator, std::less<>>& Registry() {
 std::string_view GeneratedSprites::ShapeFor(std::string_view name) {
   const Shape* s = FindShape(name);
   return s ? s->keyword : std::string_view("rounded");
+}
+
+bool GeneratedSprites::Knows(std::string_view name) {
+  if (FindRegistered(name)) return true;
+  if (FindShape(name)) return true;
+  return IsPanelName(Words(name));
 }
 
 void GeneratedSprites::Register(std::string name, Generator generator) {
@@ -330,17 +347,30 @@ void GeneratedSprites::Register(std::string name, Generator generator) {
     Registry().erase(name);
 }
 
+void GeneratedSprites::RegisterFamily(std::string prefix, Resolver resolver) {
+  std::lock_guard lock(gRegistryMutex);
+  auto& families = Families();
+  families.erase(std::remove_if(families.begin(), families.end(), [&](const Family& f) { return f.prefix == prefix; }),
+                 families.end());
+  if (resolver) families.push_back({std::move(prefix), std::move(resolver)});
+}
+
 ImageRgba GeneratedSprites::Generate(std::string_view name, glm::ivec2 size, glm::vec4 border) {
   size = glm::clamp(size, glm::ivec2(4), glm::ivec2(1024));
-  {
-    std::lock_guard lock(gRegistryMutex);
-    auto it = Registry().find(name);
-    if (it != Registry().end()) {
-      ImageRgba img = it->second(size);
-      if (!img.Empty() && img.pixels.size() == static_cast<size_t>(img.width) * img.height * 4) return img;
-    }
+  if (Generator registered = FindRegistered(name)) {
+    ImageRgba img = registered(size);
+    if (!img.Empty() && img.pixels.size() == static_cast<size_t>(img.width) * img.height * 4) return img;
+    Log::Error("Sprites: the drawing for \"{0}\" made no picture", name);
+    return MissingPicture(size);
   }
   const Shape* shape = FindShape(name);
+  if (!shape && !IsPanelName(Words(name))) {
+    static std::mutex reportedMutex;
+    static std::set<std::string, std::less<>> reported;
+    std::lock_guard lock(reportedMutex);
+    if (reported.insert(std::string(name)).second) Log::Error("Sprites: no picture is drawn for \"{0}\"", name);
+    return MissingPicture(size);
+  }
   const glm::vec2 half = glm::vec2(size) * 0.5f;
   const float r = std::min(half.x, half.y);
   // A rounded rectangle's corner follows the nine-slice border: the part a sliced image keeps.

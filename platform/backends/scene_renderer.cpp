@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/backends/shader_sources.h"
 #include "platform/log/log.h"
@@ -145,27 +147,24 @@ bool SceneRenderer::Bind(const Material* material, const glm::mat4& model, const
   return blend;
 }
 
-SceneRenderer::MeshBuffers* SceneRenderer::Buffers(const Mesh& mesh, long long frame) {
-  MeshBuffers& b = meshes_[mesh.Id()];
-  b.lastUsed = frame;
-  if (b.geometry && b.version == mesh.Version()) return &b;
-  if (!b.geometry) b.geometry = std::make_unique<GlGeometry>(GlGeometry::Layout::Mesh3D);
+void SceneRenderer::MeshVertices(const Mesh& mesh, std::vector<Vertex3D>& v, std::vector<unsigned>& indices,
+                                 std::vector<std::pair<size_t, size_t>>& submeshes) {
   const auto& pos = mesh.GetVertices();
   const auto& nrm = mesh.GetNormals();
   const auto& uvs = mesh.GetUVs();
   const auto& col = mesh.GetColors();
-  std::vector<Vertex3D> v(pos.size());
+  v.assign(pos.size(), Vertex3D{});
   for (size_t i = 0; i < pos.size(); ++i) {
     v[i].position = pos[i];
     v[i].normal = i < nrm.size() ? nrm[i] : glm::vec3(0.0f);
     v[i].uv = i < uvs.size() ? uvs[i] : glm::vec2(0.0f);
     v[i].color = i < col.size() ? col[i] : glm::vec4(1.0f);
   }
-  std::vector<unsigned> indices;
-  b.submeshes.clear();
+  indices.clear();
+  submeshes.clear();
   for (int s = 0; s < mesh.SubMeshCount(); ++s) {
     const std::vector<int>& tri = mesh.GetTriangles(s);
-    b.submeshes.emplace_back(indices.size(), tri.size() - tri.size() % 3);
+    submeshes.emplace_back(indices.size(), tri.size() - tri.size() % 3);
     for (size_t i = 0; i + 2 < tri.size(); i += 3)
       for (int k = 0; k < 3; ++k) indices.push_back(static_cast<unsigned>(tri[i + k]));
   }
@@ -182,10 +181,89 @@ SceneRenderer::MeshBuffers* SceneRenderer::Buffers(const Mesh& mesh, long long f
     for (Vertex3D& x : v)
       x.normal = glm::length(x.normal) > 0.0f ? glm::normalize(x.normal) : glm::vec3(0, 1, 0);
   }
+}
+
+SceneRenderer::MeshBuffers* SceneRenderer::Buffers(const Mesh& mesh, long long frame) {
+  MeshBuffers& b = meshes_[mesh.Id()];
+  b.lastUsed = frame;
+  if (b.geometry && b.version == mesh.Version()) return &b;
+  if (!b.geometry) b.geometry = std::make_unique<GlGeometry>(GlGeometry::Layout::Mesh3D);
+  std::vector<Vertex3D> v;
+  std::vector<unsigned> indices;
+  MeshVertices(mesh, v, indices, b.submeshes);
   b.geometry->Upload(v, indices, false);
   b.version = mesh.Version();
   ++meshUploads_;
   return &b;
+}
+
+bool SceneRenderer::Batchable(const MeshRenderer& r) {
+  const Mesh* mesh = r.DrawMesh();
+  if (!mesh || mesh->VertexCount() == 0 || mesh->SubMeshCount() != 1 || r.MaterialCount() != 1) return false;
+  const Material* m = r.DrawMaterial(0);
+  if (!m || m->GetRenderQueue() >= RenderQueue::kTransparent || m->GetColor().a < 0.999f) return false;
+  const std::string& shader = m->GetShaderName();
+  // The dissolve reads the mesh's own space and the colour blend two textures: they keep their own draws.
+  return shader != ShaderName::kDissolve && shader != ShaderName::kVertexColorBlend &&
+         (shader == ShaderName::kLit || shader == ShaderName::kUnlit || !IsUnlit(shader));
+}
+
+void SceneRenderer::DrawBatch(const Material& material, const std::vector<const MeshRenderer*>& members,
+                              const CameraState& cam, long long frame) {
+  // The key: every member's mesh, its version and its placement, in order.
+  std::uint64_t key = 1469598103934665603ull;
+  const auto mix = [&key](std::uint64_t x) { key = (key ^ x) * 1099511628211ull; };
+  std::vector<glm::mat4> models;
+  models.reserve(members.size());
+  for (const MeshRenderer* r : members) {
+    mix(r->DrawMesh()->Id());
+    mix(r->DrawMesh()->Version());
+    models.push_back(r->GetTransform()->GetLocalToWorldMatrix());
+    const float* f = &models.back()[0][0];
+    for (int i = 0; i < 16; ++i) {
+      std::uint32_t bits;
+      std::memcpy(&bits, f + i, sizeof bits);
+      mix(bits);
+    }
+  }
+  const std::uint64_t slot =
+      reinterpret_cast<std::uintptr_t>(&material) * 31u + reinterpret_cast<std::uintptr_t>(cam.camera);
+  Batch& batch = batches_[slot];
+  batch.lastUsed = frame;
+  if (!batch.geometry || batch.key != key) {
+    std::vector<Vertex3D> all, v;
+    std::vector<unsigned> indices, idx;
+    std::vector<std::pair<size_t, size_t>> submeshes;
+    for (size_t k = 0; k < members.size(); ++k) {
+      MeshVertices(*members[k]->DrawMesh(), v, idx, submeshes);
+      const glm::mat4& model = models[k];
+      const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
+      const unsigned base = static_cast<unsigned>(all.size());
+      for (Vertex3D& x : v) {
+        x.position = glm::vec3(model * glm::vec4(x.position, 1.0f));
+        const glm::vec3 n = normal * x.normal;
+        x.normal = glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0, 1, 0);
+        all.push_back(x);
+      }
+      // A mirrored placement turns the winding over.
+      const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+      for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        indices.push_back(base + idx[i]);
+        indices.push_back(base + idx[mirrored ? i + 2 : i + 1]);
+        indices.push_back(base + idx[mirrored ? i + 1 : i + 2]);
+      }
+    }
+    if (!batch.geometry) batch.geometry = std::make_unique<GlGeometry>(GlGeometry::Layout::Mesh3D);
+    batch.geometry->Upload(all, indices, false);
+    batch.indexCount = indices.size();
+    batch.key = key;
+    ++batchBuilds_;
+  }
+  glFrontFace(GL_CW);
+  glEnable(GL_CULL_FACE);
+  Bind(&material, glm::mat4(1.0f), cam, glm::vec4(1.0f));
+  batch.geometry->Draw(0, batch.indexCount);
+  ++drawCalls_;
 }
 
 void SceneRenderer::DrawMesh(const MeshRenderer& r, const CameraState& cam, long long frame) {
@@ -460,12 +538,35 @@ void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame)
     cam.right = t->Right();
     cam.up = t->Up();
 
-    for (Renderer* r : world->VisibleRenderers(*camera)) {
+    // The opaque meshes that share a plain material go first, one draw per material.
+    const std::vector<Renderer*> visible = world->VisibleRenderers(*camera);
+    std::vector<const Material*> order;
+    std::unordered_map<const Material*, std::vector<const MeshRenderer*>> groups;
+    for (Renderer* r : visible) {
+      if (r->Kind() != RendererKind::Mesh || !Batchable(static_cast<const MeshRenderer&>(*r))) continue;
+      const auto& mesh = static_cast<const MeshRenderer&>(*r);
+      std::vector<const MeshRenderer*>& group = groups[mesh.DrawMaterial(0)];
+      if (group.empty()) order.push_back(mesh.DrawMaterial(0));
+      group.push_back(&mesh);
+    }
+    for (const Material* m : order) {
+      const std::vector<const MeshRenderer*>& group = groups[m];
+      if (group.size() < 2) continue;
+      try {
+        DrawBatch(*m, group, cam, frame);
+      } catch (const std::exception& e) {
+        Log::Exception("SceneRenderer", e);
+      }
+    }
+    for (Renderer* r : visible) {
       try {
         switch (r->Kind()) {
-          case RendererKind::Mesh:
-            DrawMesh(static_cast<const MeshRenderer&>(*r), cam, frame);
+          case RendererKind::Mesh: {
+            const auto& mesh = static_cast<const MeshRenderer&>(*r);
+            if (Batchable(mesh) && groups[mesh.DrawMaterial(0)].size() >= 2) break;  // drawn in its batch
+            DrawMesh(mesh, cam, frame);
             break;
+          }
           case RendererKind::Line:
             DrawLine(static_cast<const LineRenderer&>(*r), cam);
             break;
@@ -495,6 +596,12 @@ void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame)
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (frame - it->second.lastUsed > kMeshIdleFrames)
       it = meshes_.erase(it);
+    else
+      ++it;
+  }
+  for (auto it = batches_.begin(); it != batches_.end();) {
+    if (frame - it->second.lastUsed > kMeshIdleFrames)
+      it = batches_.erase(it);
     else
       ++it;
   }

@@ -8,6 +8,11 @@
 // the reveal clip; "Lit" and any other name are lit. Queues from the transparent one up are
 // alpha blended without depth writes. A missing or destroyed material draws the default look.
 // Mesh buffers are uploaded once per (mesh id, version) and dropped when unused for a while.
+//
+// Batching: opaque meshes of one submesh that share a plain (lit or unlit) material are drawn together
+// in one call per material and camera, from one buffer of their vertices in world space. The buffer is
+// kept while the members, their meshes and their placements stay the same, and remade when any of them
+// changes; a material with a single such mesh draws it on its own.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
@@ -48,6 +53,8 @@ class SceneRenderer {
   long long DrawCalls() const { return drawCalls_; }
   size_t CachedMeshes() const { return meshes_.size(); }
   long long MeshUploads() const { return meshUploads_; }
+  // Batch buffers made (remade when a member changed) since the start.
+  long long BatchBuilds() const { return batchBuilds_; }
 
  private:
   struct MeshBuffers {
@@ -75,6 +82,13 @@ class SceneRenderer {
   void UploadLights();
   MeshBuffers* Buffers(const Mesh& mesh, long long frame);
   void DrawMesh(const MeshRenderer& r, const CameraState& cam, long long frame);
+  // The vertices and triangle indices to upload for a mesh (normals made when it has none).
+  static void MeshVertices(const Mesh& mesh, std::vector<Vertex3D>& v, std::vector<unsigned>& indices,
+                           std::vector<std::pair<size_t, size_t>>& submeshes);
+  // Whether the renderer can join the batch of its material.
+  static bool Batchable(const MeshRenderer& r);
+  void DrawBatch(const Material& material, const std::vector<const MeshRenderer*>& members,
+                 const CameraState& cam, long long frame);
   void DrawLine(const LineRenderer& r, const CameraState& cam);
   void DrawTextMesh(const TextMesh& r, const CameraState& cam, long long frame);
   void DrawSprite(const SpriteRenderer& r, const CameraState& cam);
@@ -89,6 +103,15 @@ class SceneRenderer {
   GlProgram unlit_, lit_, blend_, dissolve_;
   std::unique_ptr<GlGeometry> dynamic_;
   std::unordered_map<std::uint64_t, MeshBuffers> meshes_;
+  struct Batch {
+    std::unique_ptr<GlGeometry> geometry;
+    std::uint64_t key = 0;
+    size_t indexCount = 0;
+    long long lastUsed = 0;
+  };
+  // By material and camera.
+  std::unordered_map<std::uint64_t, Batch> batches_;
+  long long batchBuilds_ = 0;
   std::vector<Vertex3D> scratch_;
   std::vector<unsigned> scratchIdx_;
   long long drawCalls_ = 0;

@@ -15,6 +15,13 @@
 
 namespace eng {
 
+// How a text lays out under a request, without its picture.
+struct TextBlock {
+  glm::ivec2 size{0};  // pixels
+  int lineHeight = 0;
+  int lineCount = 0;
+};
+
 struct TextTexture {
   GlTexture texture;
   glm::ivec2 size{0};  // pixels
@@ -29,6 +36,9 @@ class TextCache {
 
   // The texture for the text, rasterised on a miss; nullptr for an empty text or without a font.
   const TextTexture* Get(std::string_view text, const TextLayoutRequest& request, long long frame);
+  // The text's layout under the request, measured on a miss; an empty block for an empty text or
+  // without a font. Kept like the textures, so a steady screen measures nothing.
+  TextBlock Block(std::string_view text, const TextLayoutRequest& request, long long frame);
   // Drops entries not used in the last `maxIdleFrames` frames.
   void Trim(long long frame, long long maxIdleFrames = 300);
 
@@ -38,7 +48,12 @@ class TextCache {
 
  private:
   TextRasterizer& rasterizer_;
+  struct MeasuredBlock {
+    TextBlock block;
+    long long lastUsed = 0;
+  };
   std::unordered_map<std::string, std::unique_ptr<TextTexture>> entries_;
+  std::unordered_map<std::string, MeasuredBlock> blocks_;
   long long rasterizations_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/backends/image_geometry.h"
+#include "platform/backends/ui_text_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -19,7 +20,6 @@ namespace {
 float UnitsPerPixel(const Sprite& s) { return s.pixelsPerUnit > 0.0f ? 100.0f / s.pixelsPerUnit : 1.0f; }
 
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
 
 }  // namespace
 
@@ -41,49 +41,23 @@ TextLayoutRequest UiRenderer::RequestFor(const Text& text, float pixelsPerUnit, 
 
 void UiRenderer::DrawText(const UiDrawItem& item, const Text& text, float canvasScale, FlatBatch& batch,
                           long long frame) {
-  if (text.GetText().empty()) return;
+  if (!drawTexts_ || text.GetText().empty()) return;
   const glm::mat4& m = item.localToScreen;
   const float screenScale = glm::length(glm::vec2(m[0]));
   if (!(screenScale > 1e-6f) || !std::isfinite(screenScale)) return;
-  // A text whose own scale is animated (a punch, a pop-in) is rasterised at the canvas scale times
-  // its scale rounded to eighths, so the animation reuses a few cached sizes instead of making a
-  // new one every frame; at rest (scale 1) it is rasterised at exactly its screen size.
-  float scale = screenScale;
-  if (canvasScale > 1e-6f && std::isfinite(canvasScale)) {
-    const float steps = std::max(1.0f, std::round(screenScale / canvasScale * 8.0f));
-    scale = canvasScale * steps / 8.0f;
-  }
-  const bool exact = std::fabs(scale - screenScale) < 1e-4f * screenScale;
-  const UiRect& rect = item.rect;
-  const TextLayoutRequest request = RequestFor(text, scale, rect.size.x);
-  const TextTexture* tex = texts_.Get(text.GetText(), request, frame);
+  const UiTextLayout layout = LayoutUiText(texts_, text, item.rect, screenScale, canvasScale, frame);
+  if (layout.Empty() || layout.shownPixels <= 0) return;
+  const TextTexture* tex = texts_.Get(text.GetText(), layout.request, frame);
   if (!tex || tex->size.x <= 0 || tex->size.y <= 0) return;
 
-  // Truncation keeps the whole lines that fit in the rectangle.
-  int shownPixels = tex->size.y;
-  if (text.GetVerticalOverflow() == VerticalWrapMode::Truncate && tex->lineHeight > 0) {
-    const float room = rect.size.y * scale + 0.5f;
-    if (static_cast<float>(tex->size.y) > room) {
-      const int lines = static_cast<int>(std::floor(room / static_cast<float>(tex->lineHeight)));
-      if (lines <= 0) return;
-      shownPixels = std::min(tex->size.y, lines * tex->lineHeight);
-    }
-  }
-  const glm::vec2 size(static_cast<float>(tex->size.x) / scale, static_cast<float>(shownPixels) / scale);
-  const int col = Column(text.GetAlignment()), row = Row(text.GetAlignment());
-  float x = rect.min.x;
-  if (col == 1) x = rect.Center().x - size.x * 0.5f;
-  if (col == 2) x = rect.Max().x - size.x;
-  float top = rect.Max().y;
-  if (row == 1) top = rect.Center().y + size.y * 0.5f;
-  if (row == 2) top = rect.min.y + size.y;
-  glm::vec2 lo(x, top - size.y);
+  glm::vec2 lo = layout.local.min;
+  const glm::vec2 size = layout.local.size;
   // Unrotated text at its exact size lands on whole pixels, so glyphs stay sharp.
-  if (exact && std::fabs(m[0][1]) < 1e-6f && std::fabs(m[1][0]) < 1e-6f) {
+  if (layout.exact && std::fabs(m[0][1]) < 1e-6f && std::fabs(m[1][0]) < 1e-6f) {
     const glm::vec2 screen = glm::vec2(m * glm::vec4(lo, 0.0f, 1.0f));
     lo += (glm::round(screen) - screen) / screenScale;
   }
-  const float vCut = 1.0f - static_cast<float>(shownPixels) / static_cast<float>(tex->size.y);
+  const float vCut = 1.0f - static_cast<float>(layout.shownPixels) / static_cast<float>(tex->size.y);
   batch.SetTexture(tex->texture);
   AppendQuad(lo, lo + size, {0.0f, vCut}, {1.0f, 1.0f}, item.color, m, batch.Vertices(), batch.Indices());
 }

@@ -27,12 +27,16 @@ class UiRenderer {
   // unit, for a rectangle `rectWidth` units wide.
   static TextLayoutRequest RequestFor(const Text& text, float pixelsPerUnit, float rectWidth);
 
+  // Off: texts are left out (a picture of what lies behind them, for the text audit).
+  void SetTextsDrawn(bool drawn) { drawTexts_ = drawn; }
+
  private:
   void DrawText(const UiDrawItem& item, const Text& text, float canvasScale, FlatBatch& batch,
                 long long frame);
 
   TextureStore& textures_;
   TextCache& texts_;
+  bool drawTexts_ = true;
 };
 
 }  // namespace eng

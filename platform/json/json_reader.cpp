@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
+#include <unordered_map>
 
+#include "platform/json/json_dynamic.h"
 #include "platform/json/json_writer.h"
 
 namespace eng::Json {
@@ -190,17 +194,136 @@ Document& Document::operator=(Document&&) noexcept = default;
 
 bool Document::Parse(std::string_view text, std::string* error) {
   root_.reset();
-  if (text.empty()) {
-    if (error) *error = "empty text";
-    return false;
-  }
-  try {
-    root_ = std::make_unique<ordered_json>(ordered_json::parse(text.begin(), text.end()));
-  } catch (const ordered_json::exception& e) {
-    if (error) *error = e.what();
-    return false;
-  }
+  auto tree = std::make_unique<ordered_json>();
+  if (!ParseText(text, *tree, error)) return false;
+  root_ = std::move(tree);
   return true;
+}
+
+namespace {
+
+using ObjectBase = ordered_json::object_t::Container;
+
+// Builds the tree from the parser's events. Values under construction live on a stack of frames and
+// join their parent only when complete, so no pointer into a growing container is ever held.
+class TreeBuilder {
+ public:
+  bool null() { return Add(ordered_json(nullptr)); }
+  bool boolean(bool v) { return Add(ordered_json(v)); }
+  bool number_integer(std::int64_t v) { return Add(ordered_json(v)); }
+  bool number_unsigned(std::uint64_t v) { return Add(ordered_json(v)); }
+  bool number_float(double v, const std::string&) { return Add(ordered_json(v)); }
+  bool string(std::string& v) { return Add(ordered_json(std::move(v))); }
+  bool binary(ordered_json::binary_t&) { return Fail("binary values are not JSON"); }
+  bool start_object(std::size_t) { return Open(ordered_json::object()); }
+  bool start_array(std::size_t) { return Open(ordered_json::array()); }
+  bool key(std::string& k) {
+    frames_.back().key = std::move(k);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    if (error_.empty()) error_ = e.what();
+    return false;
+  }
+
+  ordered_json TakeRoot() { return std::move(root_); }
+  const std::string& Error() const { return error_; }
+
+ private:
+  struct Frame {
+    ordered_json value;
+    std::string key;                                    // the member being read, in an object
+    std::unordered_map<std::string, std::size_t> index;  // member positions, in an object
+  };
+
+  bool Fail(std::string why) {
+    error_ = std::move(why);
+    return false;
+  }
+
+  bool Open(ordered_json container) {
+    if (frames_.size() >= kMaxNesting) {
+      return Fail("values are nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
+    frames_.push_back({std::move(container), {}, {}});
+    return true;
+  }
+
+  bool Close() {
+    ordered_json done = std::move(frames_.back().value);
+    frames_.pop_back();
+    return Add(std::move(done));
+  }
+
+  bool Add(ordered_json value) {
+    if (frames_.empty()) {
+      root_ = std::move(value);
+      return true;
+    }
+    Frame& parent = frames_.back();
+    if (parent.value.is_array()) {
+      parent.value.get_ref<ordered_json::array_t&>().push_back(std::move(value));
+      return true;
+    }
+    auto& members = static_cast<ObjectBase&>(parent.value.get_ref<ordered_json::object_t&>());
+    auto [at, fresh] = parent.index.try_emplace(parent.key, members.size());
+    if (fresh) {
+      members.emplace_back(std::move(parent.key), std::move(value));
+    } else {
+      members[at->second].second = std::move(value);  // a repeated key: the last value wins
+    }
+    return true;
+  }
+
+  std::vector<Frame> frames_;
+  ordered_json root_;
+  std::string error_;
+};
+
+}  // namespace
+
+bool ParseText(std::string_view text, ordered_json& out, std::string* error) {
+  out = nullptr;
+  auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
+  if (text.empty()) return fail("empty text");
+  if (text.size() > kMaxTextBytes) {
+    return fail("the text is " + std::to_string(text.size()) + " bytes, over the limit of " +
+                std::to_string(kMaxTextBytes));
+  }
+  TreeBuilder builder;
+  bool ok = false;
+  try {
+    ok = ordered_json::sax_parse(text.begin(), text.end(), &builder);
+  } catch (const ordered_json::exception& e) {
+    return fail(e.what());
+  }
+  if (!ok) return fail(builder.Error().empty() ? "the text is not JSON" : builder.Error());
+  out = builder.TakeRoot();
+  return true;
+}
+
+void AppendMember(ordered_json& object, std::string key, ordered_json value) {
+  if (!object.is_object()) object = ordered_json::object();
+  static_cast<ObjectBase&>(object.get_ref<ordered_json::object_t&>())
+      .emplace_back(std::move(key), std::move(value));
+}
+
+std::size_t NestingDepth(const ordered_json& value) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<const ordered_json*, std::size_t>> pending{{&value, 0}};
+  while (!pending.empty()) {
+    auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (!node->is_structured()) continue;
+    deepest = std::max(deepest, depth + 1);
+    for (const auto& child : *node) pending.emplace_back(&child, depth + 1);
+  }
+  return deepest;
 }
 
 ValueRef Document::Root() const { return root_ ? ValueRef(root_.get()) : ValueRef(); }

@@ -42,6 +42,34 @@ const char* LevelName(LogLevel level) {
 
 namespace Log {
 
+std::string EscapeControls(std::string_view text) {
+  auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  std::size_t first = 0;
+  while (first < text.size() && !isControl(text[first])) ++first;
+  if (first == text.size()) return std::string(text);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out(text.substr(0, first));
+  out.reserve(text.size() + 8);
+  for (std::size_t i = first; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!isControl(c)) {
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      const auto b = static_cast<unsigned char>(c);
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    }
+  }
+  return out;
+}
+
 void Write(LogLevel level, std::string message) {
   LogState& s = State();
   LogEntry entry{level, std::move(message)};
@@ -89,7 +117,7 @@ void SetConsoleEnabled(bool enabled) {
 void Exception(std::string_view where, const std::exception& e) { Exception(where, e.what()); }
 
 void Exception(std::string_view where, std::string_view what) {
-  Write(LogLevel::Exception, fmt::format("{}: {}", where, what));
+  Write(LogLevel::Exception, fmt::format("{}: {}", where, EscapeControls(what)));
 }
 
 }  // namespace Log

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -33,7 +34,29 @@ void SetConsoleLevel(LogLevel level);
 // Turns the console sink off entirely (tests that expect many log lines).
 void SetConsoleEnabled(bool enabled);
 
-// Formats with fmt, which accepts the positional "{0}" placeholders used throughout the game.
+// The text with every control character (below U+0020, and DEL) written as an escape: "\n", "\r",
+// "\t" or "\xNN". Log lines show outside texts through this, so no text can start a line of its own.
+std::string EscapeControls(std::string_view text);
+
+namespace detail {
+
+// Texts given to a pattern come from anywhere (files, links, the store): they are escaped. Other
+// values format as they are.
+template <class T>
+decltype(auto) LoggedArgument(const T& value) {
+  if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, std::string_view>) {
+    return value ? EscapeControls(value) : std::string("(null)");
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    return EscapeControls(std::string_view(value));
+  } else {
+    return (value);
+  }
+}
+
+}  // namespace detail
+
+// Formats with fmt, which accepts the positional "{0}" placeholders used throughout the game. Text
+// arguments have their control characters escaped (the pattern, the program's own, is kept as it is).
 // A malformed pattern never throws: the pattern is logged as it stands.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
@@ -41,7 +64,7 @@ std::string Format(std::string_view pattern, const Args&... args) {
     return std::string(pattern);
   } else {
     try {
-      return fmt::format(fmt::runtime(pattern), args...);
+      return fmt::format(fmt::runtime(pattern), detail::LoggedArgument(args)...);
     } catch (const fmt::format_error&) {
       return std::string(pattern);
     }

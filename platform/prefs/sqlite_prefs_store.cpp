@@ -83,6 +83,12 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::filesyst
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
 
+  // SQLite takes a 0-byte file for a new database; for the saved game it is a lost one (a truncating
+  // copy, a full disk), which the player must hear about rather than silently start over.
+  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
+    Log::Error("Prefs: {0} is empty (0 bytes): it holds no saved game; a new game starts in it", path.string());
+  }
+
   std::string error;
   OpenResult result = store->OpenConnection(path.string(), true, error);
   if (result == OpenResult::NotADatabase) {
@@ -172,7 +178,6 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::OpenConnection(const std::string&
     sqlite3_stmt** stmt;
     const char* sql;
   } statements[] = {
-      {&get_, "SELECT type, value FROM prefs WHERE key = ?1"},
       {&set_,
        "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
        " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
@@ -184,17 +189,55 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::OpenConnection(const std::string&
     if (rc != SQLITE_OK) return fail(rc);
   }
   if (file) sqlite3_wal_hook(db_, &SqlitePrefsStore::WalHook, this);
+  if (!LoadRows(error)) {
+    CloseConnection();
+    return OpenResult::Failed;
+  }
   return OpenResult::Ok;
 }
 
+bool SqlitePrefsStore::LoadRows(std::string& error) {
+  rows_.clear();
+  sqlite3_stmt* all = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &all, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(all)) == SQLITE_ROW) {
+    const auto* keyText = static_cast<const char*>(sqlite3_column_blob(all, 0));
+    std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
+    const int type = sqlite3_column_int(all, 1);
+    Row row;
+    if (type == static_cast<int>(PrefType::Int)) {
+      row.type = PrefType::Int;
+      row.intValue = sqlite3_column_int(all, 2);
+    } else if (type == static_cast<int>(PrefType::Float)) {
+      row.type = PrefType::Float;
+      // SQLite keeps NaN as NULL; every other float is exact in a REAL.
+      row.floatValue = sqlite3_column_type(all, 2) == SQLITE_NULL
+                           ? std::numeric_limits<float>::quiet_NaN()
+                           : static_cast<float>(sqlite3_column_double(all, 2));
+    } else if (type == static_cast<int>(PrefType::String)) {
+      row.type = PrefType::String;
+      const auto* text = static_cast<const char*>(sqlite3_column_blob(all, 2));
+      row.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
+    } else {
+      Log::Warning("Prefs: \"{0}\" has the unknown type {1} and reads as absent", key, type);
+      continue;
+    }
+    rows_.insert_or_assign(std::move(key), std::move(row));
+  }
+  if (rc != SQLITE_DONE) error = ErrorText(db_, rc);
+  sqlite3_finalize(all);
+  return rc == SQLITE_DONE;
+}
+
 void SqlitePrefsStore::CloseConnection() {
-  for (sqlite3_stmt** stmt : {&get_, &set_, &delete_, &deleteAll_}) {
+  for (sqlite3_stmt** stmt : {&set_, &delete_, &deleteAll_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   walPages_ = 0;
+  rows_.clear();
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
@@ -217,70 +260,42 @@ bool SqlitePrefsStore::Ready(std::string_view what, std::string_view key) {
 // ---------------------------------------------------------------------------------------------------
 // Reading
 
-bool SqlitePrefsStore::FindRow(std::string_view key, int& type) {
-  BindKey(get_, key);
-  const int rc = sqlite3_step(get_);
-  if (rc == SQLITE_ROW) {
-    type = sqlite3_column_int(get_, 0);
-    return true;
-  }
-  if (rc != SQLITE_DONE) Log::Error("Prefs: could not read \"{0}\": {1}", key, ErrorText(db_, rc));
-  return false;
+const SqlitePrefsStore::Row* SqlitePrefsStore::FindRow(std::string_view key, std::string_view what) {
+  if (!Ready(what, key)) return nullptr;
+  auto it = rows_.find(key);
+  return it == rows_.end() ? nullptr : &it->second;
 }
 
 int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {
-  if (!Ready("reading", key)) return defaultValue;
-  int type = -1;
-  int value = defaultValue;
-  if (FindRow(key, type) && type == static_cast<int>(PrefType::Int)) value = sqlite3_column_int(get_, 1);
-  sqlite3_reset(get_);
-  return value;
+  const Row* row = FindRow(key, "reading");
+  return row && row->type == PrefType::Int ? row->intValue : defaultValue;
 }
 
 float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) {
-  if (!Ready("reading", key)) return defaultValue;
-  int type = -1;
-  float value = defaultValue;
-  if (FindRow(key, type) && type == static_cast<int>(PrefType::Float)) {
-    // SQLite keeps NaN as NULL; every other float is exact in a REAL.
-    value = sqlite3_column_type(get_, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                        : static_cast<float>(sqlite3_column_double(get_, 1));
-  }
-  sqlite3_reset(get_);
-  return value;
+  const Row* row = FindRow(key, "reading");
+  return row && row->type == PrefType::Float ? row->floatValue : defaultValue;
 }
 
 std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
-  if (!Ready("reading", key)) return std::string(defaultValue);
-  int type = -1;
-  std::string value(defaultValue);
-  if (FindRow(key, type) && type == static_cast<int>(PrefType::String)) {
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(get_, 1));
-    value.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(get_, 1)));
-  }
-  sqlite3_reset(get_);
-  return value;
+  const Row* row = FindRow(key, "reading");
+  return row && row->type == PrefType::String ? row->text : std::string(defaultValue);
 }
 
 bool SqlitePrefsStore::HasKey(std::string_view key) { return TypeOf(key).has_value(); }
 
 std::optional<PrefType> SqlitePrefsStore::TypeOf(std::string_view key) {
-  if (!Ready("reading", key)) return std::nullopt;
-  int type = -1;
-  std::optional<PrefType> result;
-  if (FindRow(key, type) && type >= 0 && type <= 2) result = static_cast<PrefType>(type);
-  sqlite3_reset(get_);
-  return result;
+  const Row* row = FindRow(key, "reading");
+  return row ? std::optional<PrefType>(row->type) : std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Writing
 
 template <class BindValue>
-bool SqlitePrefsStore::Write(std::string_view key, PrefType type, BindValue bindValue) {
+bool SqlitePrefsStore::Write(std::string_view key, Row row, BindValue bindValue) {
   if (!Ready("writing", key)) return false;
   BindKey(set_, key);
-  sqlite3_bind_int(set_, 2, static_cast<int>(type));
+  sqlite3_bind_int(set_, 2, static_cast<int>(row.type));
   bindValue(set_);
   const int rc = sqlite3_step(set_);
   sqlite3_reset(set_);
@@ -289,15 +304,28 @@ bool SqlitePrefsStore::Write(std::string_view key, PrefType type, BindValue bind
     Log::Error("Prefs: could not write \"{0}\": {1}", key, ErrorText(db_, rc));
     return false;
   }
+  // Only a committed value is served to readers.
+  auto it = rows_.find(key);
+  if (it == rows_.end()) {
+    rows_.emplace(std::string(key), std::move(row));
+  } else {
+    it->second = std::move(row);
+  }
   return true;
 }
 
 bool SqlitePrefsStore::SetInt(std::string_view key, int value) {
-  return Write(key, PrefType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+  Row row;
+  row.type = PrefType::Int;
+  row.intValue = value;
+  return Write(key, std::move(row), [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
 }
 
 bool SqlitePrefsStore::SetFloat(std::string_view key, float value) {
-  return Write(key, PrefType::Float, [value](sqlite3_stmt* s) {
+  Row row;
+  row.type = PrefType::Float;
+  row.floatValue = value;
+  return Write(key, std::move(row), [value](sqlite3_stmt* s) {
     if (std::isnan(value)) {
       sqlite3_bind_null(s, 3);
     } else {
@@ -307,7 +335,10 @@ bool SqlitePrefsStore::SetFloat(std::string_view key, float value) {
 }
 
 bool SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
-  return Write(key, PrefType::String, [value](sqlite3_stmt* s) {
+  Row row;
+  row.type = PrefType::String;
+  row.text.assign(value);
+  return Write(key, std::move(row), [value](sqlite3_stmt* s) {
     sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
   });
 }
@@ -326,12 +357,16 @@ bool SqlitePrefsStore::RunSimple(sqlite3_stmt* stmt, std::string_view what, std:
 bool SqlitePrefsStore::DeleteKey(std::string_view key) {
   if (!Ready("deleting", key)) return false;
   BindKey(delete_, key);
-  return RunSimple(delete_, "delete", key);
+  if (!RunSimple(delete_, "delete", key)) return false;
+  if (auto it = rows_.find(key); it != rows_.end()) rows_.erase(it);
+  return true;
 }
 
 bool SqlitePrefsStore::DeleteAll() {
   if (!Ready("deleting", "*")) return false;
-  return RunSimple(deleteAll_, "delete", "*");
+  if (!RunSimple(deleteAll_, "delete", "*")) return false;
+  rows_.clear();
+  return true;
 }
 
 bool SqlitePrefsStore::Save() { return db_ != nullptr; }

@@ -10,6 +10,7 @@
 //     write came for `quiet`, so the log stays bounded when Checkpoint is never called;
 //   - inside a write once the log holds `hardLimitPages` pages: the one case where a write waits for a
 //     checkpoint (a few milliseconds), reached only by writing without a quiet moment for that long.
+// Reads are served from a copy of the rows held in memory; writes go through to the file at once.
 // A file that is not a readable database is logged, renamed to "<file>.corrupt-<n>" (never deleted)
 // and replaced by an empty store. A file that cannot be opened at all leaves an in-memory store, so the
 // game runs on without saving.
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -75,17 +77,28 @@ class SqlitePrefsStore final : public PrefsStore {
   OpenResult OpenConnection(const std::string& target, bool file, std::string& error);
   void CloseConnection();
   bool Ready(std::string_view what, std::string_view key);
-  // Runs the lookup and leaves the statement on the row; the caller resets it.
-  bool FindRow(std::string_view key, int& type);
+  // One stored value as readers see it.
+  struct Row {
+    PrefType type = PrefType::Int;
+    int intValue = 0;
+    float floatValue = 0.0f;
+    std::string text;
+  };
+  // Reads every row into rows_; false (with the reason) when the table cannot be read.
+  bool LoadRows(std::string& error);
+  // The key's row, or null when absent or the store is closed.
+  const Row* FindRow(std::string_view key, std::string_view what);
   template <class BindValue>
-  bool Write(std::string_view key, PrefType type, BindValue bindValue);
+  bool Write(std::string_view key, Row row, BindValue bindValue);
   bool RunSimple(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
   static int WalHook(void* self, sqlite3* db, const char* name, int pages);
 
   std::filesystem::path path_;
   Options options_;
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* get_ = nullptr;
+  // Every committed row, so that reads never touch the file (nor take its locks). This connection is
+  // the store's only writer: each setter commits to the file first and only then updates the copy.
+  std::map<std::string, Row, std::less<>> rows_;
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;

@@ -50,7 +50,9 @@ glm::mat4 Camera::GetProjectionMatrix() const {
     const float h = orthographicSize, w = orthographicSize * aspect;
     return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+  glm::mat4 shift(1.0f);
+  shift[3] = glm::vec4(2.0f * lensShift, 0.0f, 1.0f);
+  return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
 glm::vec3 Camera::WorldToView(const glm::vec3& w) const {
@@ -69,7 +71,7 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     const float t = std::tan(glm::radians(fieldOfView) * 0.5f);
     // A point on the camera's plane has no projection; keep the sign and stay finite.
     const float z = std::abs(v.z) < 1e-20f ? (v.z < 0.0f ? -1e-20f : 1e-20f) : v.z;
-    ndc = {v.x / (z * t * aspect), v.y / (z * t)};
+    ndc = glm::vec2(v.x / (z * t * aspect), v.y / (z * t)) + 2.0f * lensShift;
   }
   return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, v.z};
 }
@@ -82,7 +84,8 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& vp) const {
     v = {ndc.x * orthographicSize * aspect, ndc.y * orthographicSize, vp.z};
   } else {
     const float t = std::tan(glm::radians(fieldOfView) * 0.5f);
-    v = {ndc.x * vp.z * t * aspect, ndc.y * vp.z * t, vp.z};
+    const glm::vec2 centred = ndc - 2.0f * lensShift;
+    v = {centred.x * vp.z * t * aspect, centred.y * vp.z * t, vp.z};
   }
   return ViewToWorld(v);
 }

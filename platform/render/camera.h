@@ -45,6 +45,10 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport x, y, width, height (0..1 of the screen)
+  // Moves the picture's centre off the middle of the viewport, in viewport fractions: (0, 0.2) shows
+  // what the camera looks at one fifth of the viewport's height above the middle. The field of view
+  // keeps its size; the points and rays below follow the shift.
+  glm::vec2 lensShift{0.0f, 0.0f};
 
   // Width over height of the pixel rect, unless set.
   float GetAspect() const;

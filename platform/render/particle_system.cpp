@@ -63,6 +63,11 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   }
 }
 
+void ParticleSystem::EndAllUnder(const GameObject& root) {
+  for (ParticleSystem* p : root.GetComponentsInChildren<ParticleSystem>(true))
+    p->Stop(false, ParticleStopBehavior::StopEmittingAndClear);
+}
+
 void ParticleSystem::Pause(bool withChildren) {
   for (ParticleSystem* p : Family(withChildren))
     if (p->state_ == State::Playing) p->state_ = State::Paused;

@@ -81,6 +81,10 @@ class ParticleSystem : public Component {
   void Clear(bool withChildren = true);
   // Spawns `count` particles now (a stopped system is not started by it).
   void Emit(int count);
+  // Ends every system on `root` and under it, inactive ones included: emission stops and the living
+  // particles vanish. What owns the objects of a step (a mini-game stage, an activity) calls it as
+  // the step hands over, so no burst of one step drifts over the next.
+  static void EndAllUnder(const GameObject& root);
   // Advances by `seconds` (the render world calls it each frame; tests and tools may too).
   void Simulate(float seconds);
 

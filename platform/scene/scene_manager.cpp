@@ -321,6 +321,16 @@ std::vector<Scene*> SceneManager::LoadedScenes() const {
   return out;
 }
 
+std::vector<GameObject*> SceneManager::RootsOfLoadedScenes() const {
+  std::vector<GameObject*> roots;
+  std::vector<Scene*> scenes = LoadedScenes();
+  if (survivors_) scenes.push_back(survivors_.get());
+  for (Scene* s : scenes) {
+    for (GameObject* root : s->GetRootGameObjects()) roots.push_back(root);
+  }
+  return roots;
+}
+
 Scene* SceneManager::SurvivorsScene() {
   if (!survivors_) {
     survivors_ = std::make_unique<Scene>(Scene::kSurvivorsIndex, "Survivors");

@@ -86,6 +86,8 @@ class SceneManager {
   Scene* GetSceneByBuildIndex(int buildIndex) const;
   Scene* GetSceneByName(const std::string& name) const;
   std::vector<Scene*> LoadedScenes() const;
+  // The root objects of every loaded scene and of the survivors, scene by scene in load order.
+  std::vector<GameObject*> RootsOfLoadedScenes() const;
   // The scene that holds survivors (made on first use).
   Scene* SurvivorsScene();
 

@@ -6,8 +6,9 @@
 namespace eng {
 
 // Accepts absolute http(s) links with a host and no blanks or control characters, and "mailto:"
-// with one plain address (percent escapes allowed) and an optional "?query" without blanks or
-// control characters. Everything else (other schemes, script schemes, file paths) is refused.
+// with one plain address (percent escapes allowed) and an optional "?query" of at most one "subject="
+// and one "body=", without blanks or control characters. Everything else (other schemes, script
+// schemes, file paths, other mail parameters such as attach=) is refused.
 bool IsOpenableLink(std::string_view url);
 
 class ILinkOpener {

@@ -110,10 +110,33 @@ bool IsPlainMailAddress(std::string_view encoded) {
   return true;
 }
 
+// "subject=..." or "body=..." (any case), each at most once: what the game's own support mail carries.
+// Anything else a mail link can say (attach=, cc=, bcc=, another to=) is a link someone else wrote.
+bool IsMailQuery(std::string_view query) {
+  if (query.find('#') != std::string_view::npos) return false;
+  bool subject = false, body = false;
+  for (;;) {
+    const size_t amp = query.find('&');
+    const std::string_view part = query.substr(0, amp);
+    const size_t eq = part.find('=');
+    if (eq == std::string_view::npos) return false;
+    const std::string_view name = part.substr(0, eq);
+    bool* seen = nullptr;
+    if (name.size() == 7 && StartsWithNoCase(name, "subject")) seen = &subject;
+    if (name.size() == 4 && StartsWithNoCase(name, "body")) seen = &body;
+    if (!seen || *seen) return false;
+    *seen = true;
+    if (amp == std::string_view::npos) return true;
+    query.remove_prefix(amp + 1);
+  }
+}
+
 bool IsMailLink(std::string_view url) {
   if (!StartsWithNoCase(url, "mailto:")) return false;
   std::string_view rest = url.substr(7);
-  return IsPlainMailAddress(rest.substr(0, rest.find('?')));
+  const size_t question = rest.find('?');
+  if (!IsPlainMailAddress(rest.substr(0, question))) return false;
+  return question == std::string_view::npos || IsMailQuery(rest.substr(question + 1));
 }
 
 // Starts `xdg-open url` detached: a child forks the grandchild that execs and exits at once, so the

@@ -73,9 +73,16 @@ void LocalRemoteConfigService::LoadState() {
 Task<DependencyStatus> LocalRemoteConfigService::CheckDependencies() {
   if (dependencyTask_) return *dependencyTask_;
   TaskCompletion<DependencyStatus> completion;
-  dependencyTask_ = completion.GetTask();
+  if (context_.simulatedClock) {
+    dependencyGate_.emplace();
+    dependencyTask_ = dependencyGate_->GetTask();
+    dependencyWorker_ = completion.GetTask();
+    dependencyDueAt_ = clock_ + settings_.dependencyDelayMs / 1000.0;
+  } else {
+    dependencyTask_ = completion.GetTask();
+  }
   DependencyProbe probe = probe_;
-  int delayMs = settings_.dependencyDelayMs;
+  int delayMs = context_.simulatedClock ? 0 : settings_.dependencyDelayMs;
   DependencyStatus configured = settings_.dependency;
   dependencyThread_ = std::thread([completion, probe, delayMs, configured] {
     try {
@@ -212,7 +219,8 @@ Task<bool> LocalRemoteConfigService::Activate() {
     activated_ = fetched_;
     Json state = Json::object();
     Json values = Json::object();
-    for (const auto& [key, value] : activated_) values[key] = value;
+    // The keys are distinct (they came from one object), so each is appended, not looked up.
+    for (const auto& [key, value] : activated_) AppendJsonMember(values, key, value);
     state["activated"] = std::move(values);
     WriteJsonFile(context_.File(std::string(kStateFileName)), state, "remote config state");
     return true;
@@ -268,8 +276,28 @@ std::optional<bool> LocalRemoteConfigService::GetBool(const std::string& key) co
 // Frame
 // ---------------------------------------------------------------------------------------------
 
+void LocalRemoteConfigService::PassOnDependencyAnswer() {
+  if (!dependencyGate_ || clock_ < dependencyDueAt_) return;
+  // Due: a worker that has not answered yet is waited for (in wall time, boundedly) rather than let
+  // the game's clock run on without it.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kWorkerWaitSeconds);
+  while (dependencyWorker_.IsPending() && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (dependencyWorker_.IsCompleted()) {
+    dependencyGate_->SetResult(*dependencyWorker_.Result());
+  } else if (dependencyWorker_.IsFaulted()) {
+    dependencyGate_->SetError(dependencyWorker_.Error());
+  } else {
+    Log::Error("{0}: the dependency check's worker gave no answer within {1} s", kWhat, kWorkerWaitSeconds);
+    dependencyGate_->SetError("the dependency check's worker gave no answer");
+  }
+  dependencyGate_.reset();
+}
+
 void LocalRemoteConfigService::Update(float dt) {
   if (dt > 0) clock_ += dt;
+  PassOnDependencyAnswer();
   if (fetchInFlight_ && settings_.fetch != RemoteFetchMode::Pending && clock_ >= fetchDueAt_) CompleteFetch();
   std::vector<PendingTask> due;
   for (auto it = pending_.begin(); it != pending_.end();) {

@@ -26,7 +26,8 @@ class LocalRemoteConfigService : public IRemoteConfigService {
   static constexpr std::string_view kStateFileName = "remote_config_state.json";
 
   // Runs on the worker thread and answers the dependency check. Empty: wait `dependencyDelayMs`,
-  // then answer the status from the settings.
+  // then answer the status from the settings. With a simulated clock (ServiceContext) the answer is
+  // due `dependencyDelayMs` of that clock after the request, however early or late the worker is.
   using DependencyProbe = std::function<DependencyStatus()>;
 
   LocalRemoteConfigService(const ServiceContext& context, const RemoteConfigServiceSettings& settings,
@@ -60,7 +61,11 @@ class LocalRemoteConfigService : public IRemoteConfigService {
     std::function<void()> complete;
   };
 
+  // How long a frame waits for a late worker when the clock is simulated.
+  static constexpr int kWorkerWaitSeconds = 10;
+
   Task<bool> AfterFrames(std::function<bool()> work);
+  void PassOnDependencyAnswer();
   void CompleteFetch();
   const std::string* Find(const Values& values, const std::string& key) const;
   void LoadState();
@@ -72,6 +77,11 @@ class LocalRemoteConfigService : public IRemoteConfigService {
 
   std::thread dependencyThread_;
   std::optional<Task<DependencyStatus>> dependencyTask_;
+  // With a simulated clock: the worker answers `dependencyWorker_`, and Update passes the answer on to
+  // the task handed out once the clock reaches `dependencyDueAt_`.
+  std::optional<TaskCompletion<DependencyStatus>> dependencyGate_;
+  Task<DependencyStatus> dependencyWorker_;
+  double dependencyDueAt_ = 0.0;
 
   FetchSettings fetchSettings_;
   Values defaults_;

@@ -14,6 +14,10 @@ struct ServiceContext {
   // Headless runs (tests, --headless) follow scripted outcomes, answer prompts by themselves and
   // never launch outside programs.
   bool headless = true;
+  // The game's clock is simulated (a headless run of the executable): work a stand-in hands to a
+  // worker thread is answered at its due time in that clock, the frame waiting for the worker if it
+  // is late, so the run does not depend on how the threads are scheduled.
+  bool simulatedClock = false;
   // Local date and time text for records. Empty: the system clock.
   std::function<std::string()> nowText;
   // Raised with true when a full-screen advertisement covers the game and false when it goes away,

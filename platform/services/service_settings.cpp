@@ -280,6 +280,7 @@ ServiceSettings FromJson(const Json& root, std::string_view origin) {
     return settings;
   }
   Section top(&root, "");
+  top.Bool("developerMode", settings.developerMode);
   ReadKit(top.Child("kit"), settings.kit);
 
   Section mediation = top.Child("mediation");
@@ -327,11 +328,9 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
 
 ServiceSettings ServiceSettings::Parse(std::string_view text, std::string_view origin) {
   Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    Log::Error("{0}: {1} is not readable JSON ({2}); the built-in defaults are used", kWhat, origin,
-               e.what());
+  std::string error;
+  if (!ParseJsonText(text, root, &error)) {
+    Log::Error("{0}: {1} is not readable JSON ({2}); the built-in defaults are used", kWhat, origin, error);
     return ServiceSettings{};
   }
   return FromJson(root, origin);

@@ -91,6 +91,8 @@ struct LinkSettings {
 };
 
 struct ServiceSettings {
+  // The game's developer mode (its tools and the developer menu); the command line can also set it.
+  bool developerMode = false;
   KitSettings kit;
   MediationSettings mediation;
   SocialSettings social;

@@ -40,6 +40,8 @@ float Canvas::GetScaleFactor() const {
   const glm::vec2 screen(Screen::Size());
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
     return 1.0f;
+  if (screenMatchMode == ScreenMatchMode::Expand)
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   const float m = std::clamp(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.0f, 0.0f, 1.0f);
   const float lw = std::log2(screen.x / referenceResolution.x);
   const float lh = std::log2(screen.y / referenceResolution.y);

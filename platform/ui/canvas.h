@@ -6,6 +6,10 @@
 //   scaleMode ScaleWithScreenSize   scale = screen / referenceResolution, blended between the
 //                                   width ratio (matchWidthOrHeight 0) and the height ratio (1)
 //                                   geometrically, so that 0.5 sits midway on a log scale
+//                                   screenMatchMode Expand instead takes the smaller of the two
+//                                   ratios, so the whole reference area stays on screen: a screen
+//                                   wider than the reference shows more width, a narrower one more
+//                                   height, and nothing authored for the reference runs off it
 //   scaleMode ConstantPixelSize     scale = constantScaleFactor
 //
 // Drawing and ray casting order: camera canvases below overlay canvases; within each, lower
@@ -22,6 +26,7 @@ class RectTransform;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class Canvas final : public Component {
   DW_COMPONENT(Canvas)
@@ -36,6 +41,7 @@ class Canvas final : public Component {
 
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   glm::vec2 referenceResolution{1080.0f, 1920.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;
   float constantScaleFactor = 1.0f;
 

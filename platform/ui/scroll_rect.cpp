@@ -205,7 +205,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     d.y = 0.0f;
   }
   glm::vec2 delta = d * scrollSensitivity;
-  if (movementType == MovementType::Clamped) delta += CalculateOffset(delta);
+  // The wheel stops at the ends, elastic lists too: a notch at the top does not pull the list away.
+  if (movementType != MovementType::Unrestricted) delta += CalculateOffset(delta);
   MoveContent(delta);
   velocity_ = glm::vec2(0.0f);
 }

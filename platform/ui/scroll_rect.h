@@ -35,7 +35,7 @@ class ScrollRect final : public Component,
   bool inertia = true;
   // The share of the velocity kept after one second.
   float decelerationRate = 0.135f;
-  // Canvas units per wheel step.
+  // Canvas units per wheel step; the wheel never takes the content past its ends.
   float scrollSensitivity = 30.0f;
   // Raised with the normalised position whenever the content moves.
   EventList<glm::vec2> onValueChanged;

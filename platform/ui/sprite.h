@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_texture.h"
@@ -33,8 +34,16 @@ struct Sprite {
     s->border = border;
     s->texture = std::move(texture);
     if (s->texture) s->textureRect = UiRect(glm::vec2(0.0f), glm::vec2(s->texture->size));
+    NoteName(s->name);
     return s;
   }
+
+  // Every distinct name Create has been given in this process, in first-use order: tests check
+  // that each one has a picture.
+  static std::vector<std::string> NamesMade();
+
+ private:
+  static void NoteName(const std::string& name);
 };
 
 using SpriteHandle = std::shared_ptr<const Sprite>;

@@ -3,6 +3,11 @@
 // game's texts are shown as written). The back end rasterises it with the named font; layouts
 // that size to the text ask GetPreferredSize, which uses the measurer the back end installs
 // (SetMeasurer) or, headless, an estimate from the font size.
+//
+// Best fit: the back end draws the text at the largest whole size from the font size down to the
+// smallest fit size at which every line fits the rectangle's width and the lines its height; when
+// even the smallest does not fit it is drawn at the smallest (and the rectangle shows the rest as
+// its wrap and overflow modes say). The font size stays what was set.
 #include <functional>
 #include <string>
 
@@ -44,6 +49,17 @@ class Text final : public Graphic {
   VerticalWrapMode GetVerticalOverflow() const { return verticalOverflow_; }
   void SetVerticalOverflow(VerticalWrapMode m) { verticalOverflow_ = m; }
 
+  bool GetResizeTextForBestFit() const { return bestFit_; }
+  void SetResizeTextForBestFit(bool v) { bestFit_ = v; }
+  int GetResizeTextMinSize() const { return bestFitMin_; }
+  // At least 1.
+  void SetResizeTextMinSize(int size) { bestFitMin_ = size < 1 ? 1 : size; }
+  // Best fit on, down to `minSize` (clamped to the font size).
+  void FitWithin(int minSize) {
+    bestFit_ = true;
+    SetResizeTextMinSize(minSize);
+  }
+
   glm::vec2 GetPreferredSize() const override;
 
  private:
@@ -56,6 +72,8 @@ class Text final : public Graphic {
   bool richText_ = false;
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+  bool bestFit_ = false;
+  int bestFitMin_ = 10;
 };
 
 }  // namespace eng

@@ -61,6 +61,8 @@ Text* AddLabel(RectTransform* rt, std::string text, int size, glm::vec4 color, T
   label->SetColor(color);
   label->SetAlignment(alignment);
   label->SetRaycastTarget(false);
+  // A label longer than its rectangle (a large amount, a long name) shrinks rather than being cut.
+  label->FitWithin(size / 2);
   return label;
 }
 

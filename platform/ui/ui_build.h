@@ -43,7 +43,8 @@ Image* AddImage(RectTransform* rt, const std::string& spriteName, glm::vec4 colo
 // A plain rectangle of `color`.
 Image* AddImage(RectTransform* rt, glm::vec4 color);
 
-// A text of `size` and `color`, aligned as asked; it lets taps through to what lies below.
+// A text of `size` and `color`, aligned as asked; it lets taps through to what lies below. It shrinks
+// to fit its rectangle, down to half its size.
 Text* AddLabel(RectTransform* rt, std::string text, int size, glm::vec4 color,
                TextAnchor alignment = TextAnchor::MiddleCenter);
 

@@ -9,6 +9,8 @@ GameObject* CreateCanvas(std::string name, int sortingOrder) {
   RectTransform::Of(o);
   Canvas* c = o->AddComponent<Canvas>();
   c->sortingOrder = sortingOrder;
+  // Layouts are authored for the portrait reference; on a wider window they keep their height.
+  c->screenMatchMode = ScreenMatchMode::Expand;
   return o;
 }
 

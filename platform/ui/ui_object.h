@@ -15,7 +15,8 @@ inline RectTransform* CreateUiObject(std::string name, Transform* parent = nullp
   return RectTransform::Of(o);
 }
 
-// A root object with a Canvas (and its RectTransform) of the given sorting order.
+// A root object with a Canvas (and its RectTransform) of the given sorting order, scaled from the
+// 1080 x 1920 reference so that the whole reference area stays on screen (ScreenMatchMode::Expand).
 GameObject* CreateCanvas(std::string name = "Canvas", int sortingOrder = 0);
 
 // Stretches `rt` over its parent, inset by `inset` on every side.

@@ -15,6 +15,7 @@
 #include "chores/presets/chores_tasks.h"
 #include "chores/presets/make_camera_pos.h"
 #include "core/devtools/inspector_registry.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -46,6 +47,12 @@ eng::GameObject* MeshObject(std::string name, eng::Transform* parent, std::share
   return o;
 }
 
+// Button colours dark enough for white labels (contrast above 4.5:1), and the ink of texts on light boxes.
+constexpr glm::vec4 kAdGreen{0.12f, 0.48f, 0.2f, 1.0f};
+constexpr glm::vec4 kCloseBlue{0.15f, 0.35f, 0.7f, 1.0f};
+constexpr glm::vec4 kBackRed{0.72f, 0.22f, 0.18f, 1.0f};
+constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
+
 eng::RectTransform* UiPanel(std::string name, eng::Component* parent, glm::vec4 color) {
   eng::RectTransform* rt = eng::CreateUiObject(std::move(name), parent->GetTransform());
   rt->GetGameObject()->AddComponent<eng::Image>()->SetColor(color);
@@ -69,7 +76,8 @@ eng::Button* UiButton(std::string name, eng::Component* parent, std::string labe
   rt->SetSizeDelta(size);
   auto* button = rt->GetGameObject()->AddComponent<eng::Button>();
   eng::Text* text = UiText("Label", rt, std::move(label), 44);
-  eng::StretchToParent(eng::RectTransform::Of(text->GetGameObject()));
+  eng::StretchToParent(eng::RectTransform::Of(text->GetGameObject()), 8.0f);
+  text->FitWithin(24);
   return button;
 }
 
@@ -163,7 +171,7 @@ eng::Template ChangeBulbTemplate() {
     game->g_WireMove = wireMove;
     game->g_Hand = hand;
     game->g_ChangeTheBulbText = text;
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "BulbTwist");
   });
 }
 
@@ -177,22 +185,23 @@ eng::Template RewardPopupTemplate() {
     auto* popup = root.AddComponent<MiniGameRewardPopup>();
     eng::RectTransform* box = UiPanel("PopupBox", rt, {0.98f, 0.95f, 0.88f, 1.0f});
     box->SetSizeDelta({860.0f, 900.0f});
-    UiText("Title", box, "Well done!", 72)
-        ->GetGameObject()
-        ->GetTransform()
-        ->SetLocalPosition({0.0f, 330.0f, 0.0f});
-    eng::Text* earned = UiText("EarnedCoinText", box, "", 64);
-    eng::RectTransform::Of(earned->GetGameObject())->SetAnchoredPosition({0.0f, 160.0f});
-    eng::RectTransform::Of(earned->GetGameObject())->SetSizeDelta({700.0f, 100.0f});
-    eng::Text* adEarned = UiText("AdEarnedCoinText", box, "", 56);
-    eng::RectTransform::Of(adEarned->GetGameObject())->SetAnchoredPosition({0.0f, 20.0f});
-    eng::RectTransform::Of(adEarned->GetGameObject())->SetSizeDelta({700.0f, 100.0f});
-    eng::Button* adBtn =
-        UiButton("AdButton", box, "", {0.0f, -150.0f}, {600.0f, 130.0f}, {0.3f, 0.7f, 0.35f, 1.0f});
+    // Dark ink on the cream box; each text has a rectangle of its own, one above the other.
+    auto line = [&](const char* name, const char* text, int size, float y, float height) {
+      eng::Text* t = UiText(name, box, text, size);
+      auto* trt = eng::RectTransform::Of(t->GetGameObject());
+      trt->SetAnchoredPosition({0.0f, y});
+      trt->SetSizeDelta({760.0f, height});
+      t->SetColor(kInk);
+      t->FitWithin(size / 2);
+      return t;
+    };
+    line("Title", "Well done!", 72, 330.0f, 110.0f);
+    eng::Text* earned = line("EarnedCoinText", "", 64, 180.0f, 100.0f);
+    eng::Text* adEarned = line("AdEarnedCoinText", "", 56, 50.0f, 90.0f);
+    eng::Button* adBtn = UiButton("AdButton", box, "", {0.0f, -150.0f}, {600.0f, 130.0f}, kAdGreen);
     eng::Text* adMul =
         adBtn->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<eng::Text>();
-    eng::Button* closeBtn =
-        UiButton("CloseButton", box, "Collect", {0.0f, -320.0f}, {600.0f, 130.0f}, {0.35f, 0.5f, 0.8f, 1.0f});
+    eng::Button* closeBtn = UiButton("CloseButton", box, "Collect", {0.0f, -320.0f}, {600.0f, 130.0f}, kCloseBlue);
     popup->earnedCoinText = earned;
     popup->adEarnedCoinText = adEarned;
     popup->adMulText = adMul;
@@ -246,7 +255,7 @@ void Build(eng::Scene& scene) {
   eng::Text* percent = UiText("ProgressText", barBack, "0%", 40);
   eng::StretchToParent(eng::RectTransform::Of(percent->GetGameObject()));
   eng::Button* back =
-      UiButton("BackButton", ct, "<", {0.0f, 0.0f}, {120.0f, 120.0f}, {0.9f, 0.4f, 0.35f, 1.0f});
+      UiButton("BackButton", ct, "<", {0.0f, 0.0f}, {120.0f, 120.0f}, kBackRed);
   auto* backRt = eng::RectTransform::Of(back->GetGameObject());
   backRt->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
   backRt->SetAnchoredPosition({100.0f, -130.0f});
@@ -255,9 +264,13 @@ void Build(eng::Scene& scene) {
   eng::StretchToParent(popupParent);
 
   // The hand loop: shown by a chore's first start, gone at the first press.
-  eng::RectTransform* loopRt = UiPanel("HandLoopCanvas", ct, {0.0f, 0.0f, 0.0f, 0.35f});
+  eng::RectTransform* loopRt = UiPanel("HandLoopCanvas", ct, {0.0f, 0.0f, 0.0f, 0.55f});
   eng::StretchToParent(loopRt);
-  UiText("Hint", loopRt, "Tap to start", 64);
+  eng::Text* hint = UiText("Hint", loopRt, "TAP AND SWIPE TO CLEAN", 64);
+  eng::RectTransform* hintRt = eng::RectTransform::Of(hint->GetGameObject());
+  hintRt->SetAnchoredPosition({0.0f, 300.0f});
+  hintRt->SetSizeDelta({900.0f, 200.0f});
+  hint->FitWithin(36);
   loopRt->GetGameObject()->SetActive(false);
   auto* loop = canvas->AddComponent<HandLoopTutorialControl>();
   loop->g_HandLoopCanvas = loopRt->GetGameObject();

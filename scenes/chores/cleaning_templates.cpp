@@ -17,6 +17,7 @@
 #include "chores/ironing/ironing_system.h"
 #include "chores/sofa/sofa_clean_system.h"
 #include "chores/washroom/washroom_system.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/physics/mesh_collider.h"
@@ -184,7 +185,7 @@ eng::Template FridgeTemplate() {
     hand->Task = std::string(ChoresTaskName(game->MyTask));
     hand->MinusLimit = -0.5f;
     hand->MaxLimit = 0.5f;
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "FridgeWipe");
   });
 }
 
@@ -236,7 +237,7 @@ eng::Template WashroomTemplate() {
                    WashroomSystem::kRestPoint);
     game->brush = head->GetComponent<eng::MeshRenderer>();
     game->shines = Particles("Shines", t, {1.0f, 1.0f, 0.8f, 1.0f});
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "ToiletBrush");
   });
 }
 
@@ -276,7 +277,7 @@ eng::Template CarWashTemplate() {
                    {0.0f, 1.4f, -1.4f});
     game->brush = sponge->GetTransform();
     game->myFoam = Particles("Foam", sponge->GetTransform(), {1.0f, 1.0f, 1.0f, 0.9f});
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "CarWashWater");
   });
 }
 
@@ -333,7 +334,7 @@ eng::Template SofaTemplate() {
     game->Cleaner = cleaner->GetTransform();
     game->detector = Footprint("Detector", cleaner->GetTransform(), {0.4f, 0.4f, 0.4f}, {0.0f, -0.35f, 0.0f});
     game->shines = Particles("Shines", t, {1.0f, 1.0f, 0.8f, 1.0f});
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "SofaVacuum");
   });
 }
 
@@ -387,7 +388,7 @@ eng::Template IroningTemplate() {
     game->spr = Footprint("IronFootprint", quad->GetTransform(), {0.45f, 0.45f, 0.6f});
     game->steam = Particles("Steam", quad->GetTransform(), {1.0f, 1.0f, 1.0f, 0.6f});
     game->shines = Particles("Shines", t, {1.0f, 1.0f, 0.8f, 1.0f});
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "IronSteam");
   });
 }
 
@@ -425,7 +426,7 @@ eng::Template CarpetTemplate() {
     follow->cam = cam;
     follow->myRend = brush->GetComponent<eng::MeshRenderer>();
     game->shines = Particles("Shines", t, {1.0f, 1.0f, 0.8f, 1.0f});
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "CarpetBrush");
   });
 }
 

@@ -11,6 +11,7 @@
 #include "chores/breakfast/table_movement.h"
 #include "chores/vegchop/veg_chop_manager.h"
 #include "chores/vegchop/veg_slice.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -122,8 +123,8 @@ eng::Template VegChopTemplate() {
     }
 
     game->Game = content;
-    game->myAudio2 = root.AddComponent<eng::AudioSource>();
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudio2 = eng::GeneratedSounds::AddSource(root, "KnifeChop");
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "VegetableDrop");
   });
 }
 
@@ -230,7 +231,7 @@ eng::Template BreakfastTemplate() {
                                      CerealBallTemplate("choco_ball", {0.4f, 0.24f, 0.12f, 1.0f})}});
 
     BuildTurntable(t, manager);
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "MilkPour");
   });
 }
 

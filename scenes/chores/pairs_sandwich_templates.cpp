@@ -13,6 +13,7 @@
 #include "chores/pairs/sock_game_manager.h"
 #include "chores/sandwich/drag_object.h"
 #include "chores/sandwich/sandwich_manager.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/primitive_colliders.h"
@@ -40,17 +41,6 @@ eng::GameObject* Mesh(std::string name, eng::Transform* parent, std::shared_ptr<
   o->AddComponent<eng::MeshFilter>()->SetSharedMesh(std::move(mesh));
   o->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(std::make_shared<eng::Material>(shader));
   return o;
-}
-
-eng::AudioSource* Sound(eng::GameObject& on, const char* name, float from, float to) {
-  auto* source = on.AddComponent<eng::AudioSource>();
-  eng::AudioGenerator g;
-  g.waveform = eng::Waveform::Triangle;
-  g.frequency = from;
-  g.endFrequency = to;
-  g.duration = 0.25f;
-  source->clip = eng::AudioClip::FromGenerator(name, g);
-  return source;
 }
 
 // ---------------------------------------------------------------- pair items
@@ -161,8 +151,8 @@ eng::Template MatchSocksTemplate() {
     ps->startColor = {1.0f, 0.8f, 0.2f, 1.0f};
     ps->gravityModifier = 0.5f;
     game->confetii = ps;
-    game->myAudioSuccess = Sound(*view, "pair_match", 520.0f, 880.0f);
-    game->myAudioFail = Sound(*view, "pair_wrong", 220.0f, 160.0f);
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(*view, "pair_match");
+    game->myAudioFail = eng::GeneratedSounds::AddSource(*view, "pair_wrong");
     chore->myAudioSuccess = game->myAudioSuccess;
 
     const std::array<glm::vec4, 4> colors{
@@ -349,8 +339,8 @@ eng::Template SandwichTemplate() {
       game->partImageList.push_back(image);
     }
 
-    game->myAudioSuccess = Sound(root, "sandwich_place", 600.0f, 760.0f);
-    game->myAudio2 = Sound(root, "sandwich_place_low", 420.0f, 520.0f);
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "sandwich_place");
+    game->myAudio2 = eng::GeneratedSounds::AddSource(root, "sandwich_pop");
   });
 }
 

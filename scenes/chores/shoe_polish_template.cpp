@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "chores/shoepolish/shoe_polish_system.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
@@ -142,7 +143,7 @@ eng::Template ShoePolishTemplate() {
     btnRt->GetGameObject()->SetActive(false);
     game->nextShoe = button;
 
-    game->myAudioSuccess = root.AddComponent<eng::AudioSource>();
+    game->myAudioSuccess = eng::GeneratedSounds::AddSource(root, "ShoePolish");
   });
 }
 

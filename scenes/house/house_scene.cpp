@@ -5,8 +5,10 @@
 
 #include "chores/button/chores_button.h"
 #include "chores/button/launch_slot.h"
+#include "chores/presets/camera_frustum_gizmo.h"
 #include "core/config/constants.h"
 #include "core/data/game_data.h"
+#include "core/devtools/draw_gizmo_bb.h"
 #include "core/game/game_manager.h"
 #include "core/game/game_values.h"
 #include "core/game/on_mouse_down_select_room.h"
@@ -36,8 +38,10 @@
 #include "house/views/room_view.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/physics/world_pointer.h"
 #include "platform/render/camera.h"
+#include "platform/render/gizmos.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
@@ -47,6 +51,7 @@
 #include "platform/scene/destroy.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -55,7 +60,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/house/house_props.h"
 #include "scenes/house/house_scene_links.h"
 #include "scenes/house/house_templates.h"
 #include "scenes/inspector/inspector_buttons.h"
@@ -63,6 +70,7 @@
 #include "ui/bubbles/bubble_templates.h"
 #include "ui/bubbles/virus_manager.h"
 #include "ui/debugmenu/debug_menu.h"
+#include "ui/debugmenu/inspector_panel.h"
 #include "ui/hud/bottom_button_layout.h"
 #include "ui/hud/gameplay_screen.h"
 #include "ui/hud/gameplay_screen_template.h"
@@ -90,24 +98,8 @@ namespace {
 constexpr float kListHeight = 540.0f;
 constexpr float kBottomBarHeight = 230.0f;
 
-eng::AudioSource* Sound(eng::Transform* parent, const char* name, eng::AudioGenerator tone,
-                        bool loop = false) {
-  eng::GameObject* object = eng::GameObject::Create(name, parent);
-  auto* source = object->AddComponent<eng::AudioSource>();
-  source->clip = eng::AudioClip::FromGenerator(name, tone);
-  source->loop = loop;
-  source->playOnAwake = false;
-  return source;
-}
-
-eng::AudioGenerator Tone(eng::Waveform wave, float from, float to, float seconds, float volume = 0.4f) {
-  eng::AudioGenerator g;
-  g.waveform = wave;
-  g.frequency = from;
-  g.endFrequency = to;
-  g.duration = seconds;
-  g.volume = volume;
-  return g;
+eng::AudioSource* Sound(eng::Transform* parent, const char* name, bool loop = false) {
+  return eng::GeneratedSounds::AddSource(*eng::GameObject::Create(name, parent), name, loop);
 }
 
 // The element-list panel: a scroll view over the bottom of the screen whose viewport holds the template
@@ -121,6 +113,8 @@ eng::GameObject* ElementList(eng::Transform* canvas, eng::GameObject*& templateC
   auto* scroll = panel->GetGameObject()->AddComponent<eng::ScrollRect>();
   scroll->horizontal = false;
   scroll->vertical = true;
+  // A notch of the mouse wheel moves the list by one row.
+  scroll->scrollSensitivity = ElementRowTemplate::kHeight + HouseTemplates::kListSpacing;
 
   eng::RectTransform* viewport = eng::CreateUiObject("Viewport", panel->GetTransform());
   eng::StretchToParent(viewport, 10.0f);
@@ -132,6 +126,22 @@ eng::GameObject* ElementList(eng::Transform* canvas, eng::GameObject*& templateC
   templateContent->SetName("Content");
   templateContent->SetActive(false);
   return panel->GetGameObject();
+}
+
+// With --gizmos, the developer lines over the house: the bounding box of every drawn piece and the view
+// volume of every camera. Without it nothing is added.
+void AttachDeveloperGizmos(eng::Scene& scene) {
+  eng::Gizmos* gizmos = eng::Gizmos::Existing();
+  if (!gizmos || !gizmos->IsEnabled()) return;
+  for (eng::GameObject* root : scene.GetRootGameObjects()) {
+    for (eng::MeshRenderer* r : root->GetComponentsInChildren<eng::MeshRenderer>(true)) {
+      if (!r->GetGameObject()->GetComponent<DrawGizmoBB>()) r->GetGameObject()->AddComponent<DrawGizmoBB>();
+    }
+    for (eng::Camera* c : root->GetComponentsInChildren<eng::Camera>(true)) {
+      if (!c->GetGameObject()->GetComponent<CameraFrustumGizmo>())
+        c->GetGameObject()->AddComponent<CameraFrustumGizmo>()->color = glm::vec4(1.0f, 0.85f, 0.2f, 1.0f);
+    }
+  }
 }
 
 }  // namespace
@@ -307,12 +317,13 @@ void BuildChoresButton(GameplayScreen& screen) {
 
 namespace HouseScene {
 
-void Build(eng::Scene&) {
+void Build(eng::Scene& scene) {
   // ---------------------------------------------------------------- the 3D house
   GameValues::EnsureHomes();
   eng::GameObject* house = eng::GameObject::Create("House");
   if (!GameValues::finalHomeElements.empty()) {
-    HouseContent::Build(house->GetTransform(), GameValues::finalHomeElements.front());
+    HomeView* home = HouseContent::Build(house->GetTransform(), GameValues::finalHomeElements.front());
+    HouseProps::Build(*home->GetGameObject());
   }
   HomeViewCameraRotation* outerRig = HouseContent::BuildOuterCamera(nullptr);
   eng::GameObject* outer = outerRig->GetGameObject();
@@ -329,13 +340,12 @@ void Build(eng::Scene&) {
   // ---------------------------------------------------------------- sounds and effects
   eng::GameObject* sounds = eng::GameObject::Create("Sounds");
   eng::Transform* st = sounds->GetTransform();
-  eng::AudioSource* music =
-      Sound(st, "BackgroundMusic", Tone(eng::Waveform::Triangle, 220.0f, 330.0f, 4.0f, 0.15f), true);
-  eng::AudioSource* click = Sound(st, "ButtonClick", Tone(eng::Waveform::Square, 900.0f, 700.0f, 0.05f));
-  eng::AudioSource* keyCollect = Sound(st, "KeyCollect", Tone(eng::Waveform::Sine, 880.0f, 1760.0f, 0.35f));
-  eng::AudioSource* error = Sound(st, "Error", Tone(eng::Waveform::Sawtooth, 200.0f, 120.0f, 0.3f));
-  eng::AudioSource* cash = Sound(st, "CashCollect", Tone(eng::Waveform::Sine, 1200.0f, 1600.0f, 0.5f));
-  eng::AudioSource* drop = Sound(st, "FurnitureDrop", Tone(eng::Waveform::Noise, 100.0f, 60.0f, 0.4f));
+  eng::AudioSource* music = Sound(st, "BackgroundMusic", true);
+  eng::AudioSource* click = Sound(st, "ButtonClick");
+  eng::AudioSource* keyCollect = Sound(st, "KeyCollect");
+  eng::AudioSource* error = Sound(st, "Error");
+  eng::AudioSource* cash = Sound(st, "CashCollect");
+  eng::AudioSource* drop = Sound(st, "FurnitureDrop");
 
   eng::GameObject* cashObject = eng::Instantiate(HouseTemplates::CoinParticles(), nullptr);
   cashObject->SetName("CashCollectParticles");
@@ -396,6 +406,10 @@ void Build(eng::Scene&) {
   eng::Instantiate(StoreScreen::Template(), screens);
   eng::Instantiate(SettingScreen::Template(), screens);
   DebugMenu* debugMenu = eng::InstantiateAs<DebugMenu>(DebugMenu::Template(), screens);
+  // The inspector serves every loaded scene, so it stays up while a mini-game is played over the house.
+  eng::GameObject* developerCanvas = eng::CreateCanvas("DeveloperCanvas", DrawOrder::kDeveloper);
+  debugMenu->inspectorPanel =
+      eng::InstantiateAs<InspectorPanel>(InspectorPanel::Template(), developerCanvas->GetTransform());
 
   eng::GameObject* tutorialCanvas = eng::CreateCanvas("TutorialCanvas", DrawOrder::kTutorial);
   eng::GameObject* popupCanvas = eng::CreateCanvas("PopupCanvas", DrawOrder::kPopups);
@@ -430,7 +444,7 @@ void Build(eng::Scene&) {
   gm->bgAudioSource = music;
   gm->m_btnClickedSound = click;
   gm->furnitureDrop = drop;
-  gm->coinParticleSystem = HouseTemplates::CoinParticles();
+  gm->coinParticleSystem = HouseTemplates::CoinBurst();
   gm->dustPerticles = HouseTemplates::DustParticles();
   gm->popupCanvasParent = popupCanvas->GetTransform();
   gm->effectScreen = effectScreen;
@@ -453,8 +467,11 @@ void Build(eng::Scene&) {
   // The bubbles fly across the house camera's view, in front of the house.
   VirusManager* bubbles = BubbleTemplates::BuildManager(nullptr, houseCamera);
   gm->virusManager = bubbles;
-  gm->gameObjectsListForHideDuringMinigames = {
-      houseCanvas, hudCanvas, house, floorPlan, ground, unlockParent, modelParent, bubbles->GetGameObject()};
+  // The house camera goes with the house: left on, it would stay the main camera, and presses meant for a
+  // mini-game's objects would be cast through it.
+  gm->gameObjectsListForHideDuringMinigames = {houseCanvas,  hudCanvas,   house,
+                                               outer,        floorPlan,   ground,
+                                               unlockParent, modelParent, bubbles->GetGameObject()};
 
   // ---------------------------------------------------------------- the parts the coordinator calls
   HouseSceneHooks& hooks = gm->hooks;
@@ -506,6 +523,12 @@ void Build(eng::Scene&) {
   hooks.setWoodButtonDisabled = [wood](bool disabled) {
     if (wood) wood->isDisable = disabled;
   };
+  eng::Ref<LaunchButton> chores(screen.choresButton);
+  hooks.refreshChoresButton = [chores] {
+    if (!chores) return;
+    chores->UpdateTimer();
+    chores->UpdateTimerInstant();
+  };
 
   eng::Ref<GameManager> self(gm);
   hud.uiManager->hideRoomCameraRigs = [self] {
@@ -554,21 +577,35 @@ void Build(eng::Scene&) {
   screen.hooks.displayDebugMenu = [menu] {
     if (menu) menu->Display();
   };
-  if (eng::Transform* debug = screen.sidebar ? screen.sidebar->GetTransform()->Find("Debug") : nullptr) {
-    // The developer button shows only in test builds.
-    auto* onlyInTests = debug->GetGameObject()->AddComponent<ActionBasedOnDebugBuild>();
-    eng::Ref<eng::GameObject> button(debug->GetGameObject());
+  // The developer buttons show only in developer mode: the HUD's, and one in the corner of the developer
+  // canvas that stays up through the tutorial and the mini-games.
+  auto showInDeveloperMode = [](eng::GameObject* object) {
+    auto* onlyInTests = object->AddComponent<ActionBasedOnDebugBuild>();
+    eng::Ref<eng::GameObject> button(object);
     onlyInTests->onTestModeOn.AddListener([button] {
       if (button) button->SetActive(true);
     });
     onlyInTests->onTestMoveOff.AddListener([button] {
       if (button) button->SetActive(false);
     });
-    debug->GetGameObject()->SetActive(Constants::TEST_MODE);
-  }
+    object->SetActive(Constants::TEST_MODE);
+  };
+  if (eng::Transform* debug = screen.sidebar ? screen.sidebar->GetTransform()->Find("Debug") : nullptr)
+    showInDeveloperMode(debug->GetGameObject());
+  eng::RectTransform* corner =
+      eng::UiBuild::Place("DeveloperButton", developerCanvas->GetTransform(), glm::vec2(0.0f, 1.0f),
+                          glm::vec2(0.0f, 1.0f), glm::vec2(20.0f, -45.0f), glm::vec2(130.0f, 80.0f));
+  eng::UiBuild::AddLabel(eng::UiBuild::Stretch("Label", corner->GetTransform()), "DEV", 34,
+                         glm::vec4(0.1f, 0.1f, 0.12f, 1.0f));
+  eng::UiBuild::AddButton(corner, nullptr, glm::vec4(1.0f, 0.55f, 0.85f, 1.0f))
+      ->onClick.AddAuthoredListener([menu] {
+        if (menu) menu->Display();
+      });
+  showInDeveloperMode(corner->GetGameObject());
 
   BuildCharacters(*gm, screen, rooms, outerRig);
   BuildTutorial(*gm, hud, *tutorialCanvas, *links, rooms, houseCamera);
+  AttachDeveloperGizmos(scene);
 }
 
 void Register(eng::SceneManager& scenes) { scenes.RegisterScene(kBuildIndex, kName, Build); }

@@ -14,6 +14,9 @@
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/effects/entrance_animations.h"
+#include "ui/effects/motion_effects.h"
+#include "ui/effects/tap_effects.h"
 
 namespace {
 
@@ -38,6 +41,8 @@ eng::ParticleSystem* Burst(eng::GameObject& root, int count, glm::vec4 color, fl
   return particles;
 }
 
+void Coins(eng::GameObject& root) { Burst(root, 12, glm::vec4(1.0f, 0.85f, 0.2f, 1.0f), 0.3f, 0.8f); }
+
 }  // namespace
 
 namespace HouseTemplates {
@@ -49,7 +54,7 @@ eng::Template ListContent() {
             glm::vec2(0.0f));
     auto* column = root.AddComponent<eng::VerticalLayoutGroup>();
     column->childAlignment = eng::TextAnchor::UpperCenter;
-    column->spacing = 20.0f;
+    column->spacing = kListSpacing;
     column->padding.top = 20.0f;
     column->padding.bottom = 20.0f;
     column->childForceExpandWidth = false;
@@ -70,6 +75,11 @@ eng::Template LockedRoomMarker() {
             eng::MakeBox(glm::vec3(2.4f, 1.2f, 0.2f), glm::ivec3(1), glm::vec4(0.95f, 0.75f, 0.2f, 1.0f)));
     bg->AddComponent<eng::BoxCollider>()->size = glm::vec3(2.4f, 1.2f, 0.2f);
     bg->AddComponent<OnMouseDownSelectRoom>();
+    // The plate pops when pressed, and the marker grows in the first time it shows.
+    bg->AddComponent<TapAnimation>();
+    auto* entrance = marker->AddComponent<AnimateMeWorld>();
+    entrance->animationType = AnimationType::Scale;
+    entrance->IsBounceEffect = true;
 
     eng::GameObject* keys = eng::GameObject::Create("Keys", bg->GetTransform());
     keys->GetTransform()->SetLocalPosition(glm::vec3(0.3f, 0.0f, -0.15f));
@@ -89,9 +99,12 @@ eng::Template LockedRoomMarker() {
   });
 }
 
-eng::Template CoinParticles() {
+eng::Template CoinParticles() { return eng::Template("CoinBurst", Coins); }
+
+eng::Template CoinBurst() {
   return eng::Template("CoinBurst", [](eng::GameObject& root) {
-    Burst(root, 12, glm::vec4(1.0f, 0.85f, 0.2f, 1.0f), 0.3f, 0.8f);
+    Coins(root);
+    root.AddComponent<ParticleAutoDestroy>();
   });
 }
 
@@ -100,6 +113,8 @@ eng::Template DustParticles() {
     eng::ParticleSystem* dust = Burst(root, 30, glm::vec4(0.8f, 0.75f, 0.65f, 0.8f), 0.6f, 1.2f);
     dust->playOnAwake = false;
     dust->gravityModifier = -0.1f;
+    // Gone once its cloud has settled.
+    root.AddComponent<ParticleAutoDestroy>();
   });
 }
 

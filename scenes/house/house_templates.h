@@ -5,6 +5,8 @@
 
 namespace HouseTemplates {
 
+// The gap between two rows of a room's element list.
+inline constexpr float kListSpacing = 20.0f;
 // "Content": a column of element rows that grows with them, pinned to the top of the list viewport.
 eng::Template ListContent();
 // "LockedRoom": child "Marker" -> "BG" (box collider, OnMouseDownSelectRoom, a plate) -> "Keys" (3D text of
@@ -12,6 +14,8 @@ eng::Template ListContent();
 eng::Template LockedRoomMarker();
 // "CoinBurst": a one-shot burst of coins.
 eng::Template CoinParticles();
+// The same burst gone once its coins have fallen.
+eng::Template CoinBurst();
 // "Dust": the dust puff of a placed piece.
 eng::Template DustParticles();
 

@@ -11,12 +11,15 @@
 #include "core/devtools/button_inspector_component.h"
 #include "core/devtools/inspector_registry.h"
 #include "core/game/game_manager.h"
+#include "core/game/game_values.h"
 #include "core/videorecord/game_video_record.h"
 #include "house/characters/nav_mesh_test.h"
 #include "house/data/home_element.h"
 #include "house/views/dissolve_shader_base.h"
+#include "house/views/material_element_view.h"
 #include "house/views/standard_element_view.h"
 #include "platform/log/log.h"
+#include "platform/render/shader_properties.h"
 #include "platform/scene/component.h"
 #include "platform/services/services.h"
 #include "ui/bubbles/virus_manager.h"
@@ -67,9 +70,11 @@ void RegisterAll() {
                       {"AddUnitsForTest", &GameManager::AddUnitsForTest},
                       {"DisplayTriviaPopup", &GameManager::DisplayTriviaPopup},
                       {"DoFull", &GameManager::DoFull},
-                      {"TestOffline", &GameManager::TestOffline},
                       {"SwitchToChoresGame", &GameManager::SwitchToChoresGame},
                       {"TestModelPlacement", &GameManager::TestModelPlacement}});
+  // Offered in the editor as well as while the game runs.
+  InspectorRegistry::AddMethodButton<GameManager>("TestOffline", ButtonInspector(ButtonWorkMode::Both),
+                                                  &GameManager::TestOffline);
 
   InspectorRegistry::DeclareClass<HomeElement>("HomeElement");
   InspectorRegistry::AddMethod<HomeElement>(
@@ -79,8 +84,25 @@ void RegisterAll() {
       [](HomeElement& home, const InspectorArgs&) { home.ClearProgress(); });
   InspectorRegistry::AddMethod<HomeElement>({"DumpJson", "bool", {"std::filesystem::path"}, true, false, {}});
   InspectorRegistry::AddButton<HomeElement>("DumpJson", ButtonInspector(), DumpHome);
+  // The plain classes' buttons work on what the game holds: the live homes, the shipped catalogue and
+  // a currency test bench of the panel's own.
+  InspectorRegistry::SetObjects<HomeElement>([] {
+    std::vector<std::pair<HomeElement*, std::string>> homes;
+    for (HomeElement& home : GameValues::finalHomeElements) homes.emplace_back(&home, ToName(home.homeID));
+    return homes;
+  });
 
   Buttons<NavMeshTest, eng::Component>("NavMeshTest", {{"FollowMe", &NavMeshTest::FollowMe}});
+  // The float a material view animates is picked among the ones the dissolve look reads.
+  const DisplayOption revealProperties({eng::ShaderProperty::kCutoff, eng::ShaderProperty::kDissolveBand,
+                                        eng::ShaderProperty::kDissolveScale});
+  InspectorRegistry::DeclareClass<MaterialElementView, eng::Component>("MaterialElementView");
+  InspectorRegistry::AddField<MaterialElementView>({"materialPropertyName", "string", {revealProperties}});
+  InspectorRegistry::DeclareClass<MaterialElementViewWithTarget, eng::Component>(
+      "MaterialElementViewWithTarget");
+  InspectorRegistry::AddField<MaterialElementViewWithTarget>(
+      {"materialPropertyName", "string", {revealProperties}});
+
   Buttons<StandardElementView, eng::Component>(
       "StandardElementView",
       {{"OnDataUpdated", &StandardElementView::OnDataUpdated},
@@ -93,11 +115,18 @@ void RegisterAll() {
   // VirusManager.NewMethod4 is marked but has no behaviour of its own: there is nothing to offer.
   Buttons<VirusManager, eng::Component>("VirusManager", {{"test", &VirusManager::test}});
   Buttons<LevelDataObject>("LevelDataObject", {{"Sort", &LevelDataObject::Sort}});
+  InspectorRegistry::SetObjects<LevelDataObject>([] {
+    return std::vector<std::pair<LevelDataObject*, std::string>>{{&LevelDataObject::Shared(), "catalogue"}};
+  });
   Buttons<WoodObjPlacementsData, eng::Component>("WoodObjPlacementsData",
                                                  {{"ClearSaveData", &WoodObjPlacementsData::ClearSaveData}});
   using MyCurrency::CurrentyTestScene;
   Buttons<CurrentyTestScene>("CurrentyTestScene", {{"Test", &CurrentyTestScene::Test},
                                                    {"TestCaseAll", &CurrentyTestScene::TestCaseAll}});
+  InspectorRegistry::SetObjects<CurrentyTestScene>([] {
+    static CurrentyTestScene bench;
+    return std::vector<std::pair<CurrentyTestScene*, std::string>>{{&bench, "test bench"}};
+  });
 }
 
 }  // namespace InspectorButtons

@@ -16,12 +16,15 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 #include "services/ads/mediation_integration.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics_backends/vorn_kit_analytics.h"
 #include "services/attribution/attribution_integration.h"
+#include "ui/effects/motion_effects.h"
 #include "ui/order/draw_order.h"
 
 namespace {
@@ -71,7 +74,19 @@ LoadingScene* BuildLoadingCanvas() {
   eng::StretchToParent(background);
   background->GetGameObject()->AddComponent<eng::Image>()->SetColor(kBackground);
 
-  AddText("Title", parent, glm::vec2(0.0f, 260.0f), glm::vec2(900.0f, 160.0f), 96)->SetText("Dwelvora");
+  eng::Text* title = AddText("Title", parent, glm::vec2(0.0f, 260.0f), glm::vec2(900.0f, 160.0f), 96);
+  title->SetText("Dwelvora");
+  // The title floats gently; a coin turns and sways under it while the game loads.
+  auto* floating = title->GetGameObject()->AddComponent<WaveFunction>();
+  floating->speed = glm::vec2(1.2f, 2.0f);
+  floating->offset = glm::vec2(16.0f, 24.0f);
+  eng::RectTransform* coin = eng::CreateUiObject("Coin", parent);
+  coin->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f, 40.0f), glm::vec2(140.0f));
+  eng::UiBuild::AddImage(coin, "coin", kBarFill);
+  coin->GetGameObject()->AddComponent<Rotate>();
+  auto* sway = coin->GetGameObject()->AddComponent<MoveAnimation>();
+  sway->speed = 2.0f;
+  sway->offset = 1.5f;
 
   eng::RectTransform* barBack = eng::CreateUiObject("ProgressBack", parent);
   barBack->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f, -300.0f),
@@ -86,6 +101,15 @@ LoadingScene* BuildLoadingCanvas() {
   bar->SetFillMethod(eng::FillMethod::Horizontal);
   bar->SetFillOrigin(0);
   bar->SetFillAmount(0.0f);
+  // A gleam that sweeps along the bar, an eighth of its length.
+  barBack->GetGameObject()->AddComponent<eng::RectMask2D>();
+  eng::RectTransform* gleam = eng::CreateUiObject("Gleam", barBack->GetTransform());
+  gleam->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f),
+             glm::vec2(760.0f / 8.0f, 56.0f));
+  auto* shine = gleam->GetGameObject()->AddComponent<eng::Image>();
+  shine->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.25f));
+  shine->SetRaycastTarget(false);
+  gleam->GetGameObject()->AddComponent<RepeatMove>();
 
   eng::Text* percent = AddText("Text", parent, glm::vec2(0.0f, -380.0f), glm::vec2(400.0f, 80.0f), 48);
   percent->SetText("0%");

@@ -23,6 +23,8 @@ namespace {
 const glm::vec4 kWood{0.8f, 0.62f, 0.42f, 1.0f};
 const glm::vec4 kWoodDark{0.66f, 0.48f, 0.3f, 1.0f};
 constexpr float kBoardThickness = 0.03f;
+constexpr glm::vec3 kSawCameraPosition{0.0f, 2.0f, -1.6f};
+constexpr glm::vec3 kSawCameraLookAt{0.0f, 0.0f, 0.1f};
 
 std::shared_ptr<eng::Material> Lit(glm::vec4 color) {
   auto m = std::make_shared<eng::Material>(eng::ShaderName::kLit);
@@ -121,8 +123,9 @@ eng::Template MakeSawTableTemplate(int blades) {
     eng::Transform* rt = root.GetTransform();
     eng::GameObject* group = eng::GameObject::Create("Group", rt);
     eng::GameObject* camObj = eng::GameObject::Create("SawMain Camera", group->GetTransform());
-    camObj->GetTransform()->SetLocalPosition({0.35f, 0.95f, -1.05f});
-    camObj->GetTransform()->SetLocalEulerAngles({42.0f, -8.0f, 0.0f});
+    // Over the near edge of the board, the whole board and the blades' path in view in a tall window.
+    camObj->GetTransform()->SetLocalPosition(kSawCameraPosition);
+    camObj->GetTransform()->LookAt(kSawCameraLookAt);
     auto* cam = camObj->AddComponent<eng::Camera>();
     cam->depth = 1.0f;
     cam->fieldOfView = 50.0f;

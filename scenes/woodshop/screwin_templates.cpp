@@ -22,6 +22,7 @@
 #include "woodshop/screwin/furniture_item.h"
 #include "woodshop/screwin/movement_test.h"
 #include "woodshop/screwin/screwin_controller.h"
+#include "woodshop/varnish/add_color1.h"
 
 namespace ScrewinTemplates {
 namespace {
@@ -57,12 +58,16 @@ eng::GameObject* Part(const char* name, eng::Transform* parts, glm::vec3 size, g
   const glm::ivec3 cells(std::max(1, static_cast<int>(size.x * 12)),
                          std::max(1, static_cast<int>(size.y * 12)),
                          std::max(1, static_cast<int>(size.z * 12)));
-  MeshObject("Board", part->GetTransform(), eng::MakeBox(size, cells, {0, 0, 0, 1}), m, at);
+  // Its colouring component takes the varnish or the paint, in the wood shop and in the house.
+  MeshObject("Board", part->GetTransform(), eng::MakeBox(size, cells, {0, 0, 0, 1}), m, at)
+      ->AddComponent<addColor1>();
   return part;
 }
 
 // A drill point at `at` whose +x points into the wood (yaw turns it), with its six children: two
-// placeholders and four camera views looking at the point from a little way off.
+// placeholders and four camera views looking at the point from a little way off. The drill point
+// moves some views before use (a side's fixed spot, and for some a fixed angle too); each view is
+// authored at that spot so that its angle, kept or set, still faces the point.
 void Drill(eng::Transform* points, int index, glm::vec3 at, float yaw, DrillPointDirection place) {
   eng::GameObject* dp = eng::GameObject::Create(std::to_string(index), points);
   dp->GetTransform()->SetLocalPosition(at);
@@ -70,14 +75,19 @@ void Drill(eng::Transform* points, int index, glm::vec3 at, float yaw, DrillPoin
   dp->AddComponent<DrillPoint>()->_place = place;
   eng::GameObject::Create("0", dp->GetTransform());
   eng::GameObject::Create("1", dp->GetTransform());
-  const glm::vec3 views[4] = {
-      {-1.0f, 0.5f, -1.0f}, {-1.1f, 0.5f, 1.0f}, {-0.6f, 1.3f, 0.0f}, {-0.8f, -0.6f, 0.4f}};
-  for (int i = 0; i < 4; ++i) {
+  auto view = [&](int child, glm::vec3 from) {
     eng::Transform* v =
-        eng::GameObject::Create("View" + std::to_string(i + 2), dp->GetTransform())->GetTransform();
-    v->SetLocalPosition(views[i]);
+        eng::GameObject::Create("View" + std::to_string(child), dp->GetTransform())->GetTransform();
+    v->SetLocalPosition(from);
     v->LookAt(dp->GetTransform()->GetPosition());
-  }
+    return v;
+  };
+  view(2, {-1.0f, 0.5f, -1.0f});                           // front (the left side's spot and angle are set)
+  view(3, DrillPoint::kRightViewPosition);                 // the right side's spot, and the back
+  view(4, {-0.6f, 1.3f, 0.0f});                            // above
+  eng::Transform* below = view(5, {0.0f, 1.0f, 0.0f});     // below: its angle is set, so it stands back
+  below->SetLocalEulerAngles(DrillPoint::kDownViewEuler);  // along that angle's line of sight
+  below->SetLocalPosition(-1.2f * (below->GetLocalRotation() * glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 void Stool(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
@@ -88,7 +98,7 @@ void Stool(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
   Drill(points, 0, {-0.25f, 0.6f, -0.25f}, 90.0f, DrillPointDirection::RIGHT);
   Drill(points, 1, {0.25f, 0.6f, -0.25f}, 90.0f, DrillPointDirection::LEFT);
   Drill(points, 2, {0.0f, 0.3f, 0.25f}, 0.0f, DrillPointDirection::UP);
-  item.size = FurnitureSize::Small;
+  item.size = FurnitureSize::Medium;  // the whole stool in a tall window
 }
 
 void SideTable(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
@@ -101,7 +111,7 @@ void SideTable(FurnitureItem& item, eng::Transform* parts, eng::Transform* point
   Drill(points, 1, {0.33f, 0.75f, -0.33f}, 90.0f, DrillPointDirection::LEFT);
   Drill(points, 2, {0.33f, 0.75f, 0.33f}, 0.0f, DrillPointDirection::UP);
   Drill(points, 3, {-0.33f, 0.75f, 0.33f}, 0.0f, DrillPointDirection::FRONT);
-  item.size = FurnitureSize::Medium;
+  item.size = FurnitureSize::Large_3;  // the whole table in a tall window
 }
 
 void Shelf(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
@@ -115,7 +125,7 @@ void Shelf(FurnitureItem& item, eng::Transform* parts, eng::Transform* points) {
   eng::GameObject* top =
       Part("Top", item.GetTransform(), {0.8f, 0.04f, 0.32f}, {0.0f, 1.22f, 0.0f}, 0, Direction::None);
   item.extraPart = top;
-  item.size = FurnitureSize::Medium_2;
+  item.size = FurnitureSize::Medium_3;  // the whole shelf in a tall window
 }
 
 // The camera view the editor copies onto drill points: a camera that frames the point from its -x.

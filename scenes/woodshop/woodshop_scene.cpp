@@ -40,6 +40,13 @@
 namespace WoodShopScene {
 namespace {
 
+// Button colours dark enough for white labels (contrast above 4.5:1), and the ink of texts on light boxes.
+constexpr glm::vec4 kGreen{0.12f, 0.48f, 0.2f, 1.0f};
+constexpr glm::vec4 kGrey{0.38f, 0.4f, 0.44f, 1.0f};
+constexpr glm::vec4 kBlue{0.15f, 0.35f, 0.7f, 1.0f};
+constexpr glm::vec4 kBackRed{0.72f, 0.22f, 0.18f, 1.0f};
+constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
+
 eng::RectTransform* Panel(std::string name, eng::Component* parent, glm::vec4 color) {
   eng::RectTransform* rt = eng::CreateUiObject(std::move(name), parent->GetTransform());
   rt->GetGameObject()->AddComponent<eng::Image>()->SetColor(color);
@@ -68,7 +75,8 @@ eng::Button* MakeButton(std::string name, eng::Component* parent, std::string la
   eng::RectTransform* rt = Panel(std::move(name), parent, color);
   auto* button = rt->GetGameObject()->AddComponent<eng::Button>();
   eng::Text* text = Label("Text", rt, std::move(label), 48);
-  eng::StretchToParent(eng::RectTransform::Of(text->GetGameObject()));
+  eng::StretchToParent(eng::RectTransform::Of(text->GetGameObject()), 8.0f);
+  text->FitWithin(24);
   return button;
 }
 
@@ -78,6 +86,16 @@ eng::GameObject* Confetti(const char* name, glm::vec4 color, glm::vec3 at) {
   auto* ps = o->AddComponent<eng::ParticleSystem>();
   ps->playOnAwake = false;
   ps->looping = false;
+  // One short burst of small flakes that fall and are gone within the second and a half.
+  ps->duration = 1.5f;
+  ps->emissionRate = 0.0f;
+  ps->bursts = {{0.0f, 60}};
+  ps->startLifetime = 1.4f;
+  ps->startSpeed = 2.0f;
+  ps->startSize = 0.04f;
+  ps->gravityModifier = 0.6f;
+  ps->shape = eng::ParticleShape::Sphere;
+  ps->shapeRadius = 0.05f;
   ps->startColor = color;
   o->SetActive(false);
   return o;
@@ -87,10 +105,7 @@ void BuildSounds() {
   eng::GameObject* root = eng::GameObject::Create("SoundController");
   for (const SoundController::Named& n : SoundController::Names()) {
     eng::GameObject* o = eng::GameObject::Create(std::string(n.name), root->GetTransform());
-    auto* source = o->AddComponent<eng::AudioSource>();
-    source->playOnAwake = false;
-    source->loop = n.loops;
-    source->clip = eng::GeneratedSounds::Clip(n.name);
+    eng::GeneratedSounds::AddSource(*o, n.name, n.loops);
   }
   eng::GameObject* listener = eng::GameObject::Create("WoodShopListener", root->GetTransform());
   listener->AddComponent<eng::AudioListener>();
@@ -105,7 +120,7 @@ MyGameplayScreen* BuildHud(eng::Transform* canvas) {
   eng::Component* t = screenRt;
 
   // Inside the top-left fifth of the screen: every activity ignores presses there.
-  hud->backButton = MakeButton("BackButton", t, "<", {0.9f, 0.4f, 0.35f, 1.0f});
+  hud->backButton = MakeButton("BackButton", t, "<", kBackRed);
   Place(eng::RectTransform::Of(hud->backButton->GetGameObject()), {0.0f, 1.0f}, {100.0f, -110.0f},
         {120.0f, 120.0f});
 
@@ -136,11 +151,11 @@ MyGameplayScreen* BuildHud(eng::Transform* canvas) {
   hud->text = Label("Percent", bar, "0%", 40);
   eng::StretchToParent(eng::RectTransform::Of(hud->text->GetGameObject()));
 
-  hud->nextbutton = MakeButton("NextButton", t, "NEXT", {0.3f, 0.7f, 0.35f, 1.0f});
+  hud->nextbutton = MakeButton("NextButton", t, "NEXT", kGreen);
   Place(eng::RectTransform::Of(hud->nextbutton->GetGameObject()), {0.5f, 0.0f}, {0.0f, 260.0f},
         {520.0f, 150.0f});
   hud->nextbutton->GetGameObject()->SetActive(false);
-  hud->claimbutton = MakeButton("ClaimButton", t, "CLAIM", {0.3f, 0.7f, 0.35f, 1.0f});
+  hud->claimbutton = MakeButton("ClaimButton", t, "CLAIM", kGreen);
   hud->claimbutton->GetGameObject()->SetActive(false);
 
   eng::RectTransform* tutorial = eng::CreateUiObject("Tutorial", t->GetTransform());
@@ -174,18 +189,22 @@ MyLevelCompletedScreen* BuildLevelCompleted(eng::Transform* canvas) {
   auto* screen = rt->GetGameObject()->AddComponent<MyLevelCompletedScreen>();
   eng::RectTransform* box =
       Place(Panel("Box", rt, {0.98f, 0.93f, 0.84f, 1.0f}), {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 900.0f});
-  Place(eng::RectTransform::Of(Label("Title", box, "PIECE COMPLETE!", 68)->GetGameObject()), {0.5f, 1.0f},
-        {0.0f, -110.0f}, {800.0f, 120.0f});
+  eng::Text* title = Label("Title", box, "PIECE COMPLETE!", 68);
+  title->SetColor(kInk);
+  title->FitWithin(36);
+  Place(eng::RectTransform::Of(title->GetGameObject()), {0.5f, 1.0f}, {0.0f, -110.0f}, {800.0f, 120.0f});
   screen->text = Label("Reward", box, "", 64);
+  screen->text->SetColor(kInk);
+  screen->text->FitWithin(32);
   Place(eng::RectTransform::Of(screen->text->GetGameObject()), {0.5f, 0.5f}, {0.0f, 120.0f},
         {700.0f, 100.0f});
-  screen->adButton = MakeButton("AdButton", box, "CLAIM (AD)", {0.3f, 0.7f, 0.35f, 1.0f});
+  screen->adButton = MakeButton("AdButton", box, "CLAIM (AD)", kGreen);
   Place(eng::RectTransform::Of(screen->adButton->GetGameObject()), {0.5f, 0.5f}, {0.0f, -90.0f},
         {600.0f, 130.0f});
-  screen->closeButton = MakeButton("CloseButton", box, "No, thanks", {0.6f, 0.6f, 0.62f, 1.0f});
+  screen->closeButton = MakeButton("CloseButton", box, "No, thanks", kGrey);
   Place(eng::RectTransform::Of(screen->closeButton->GetGameObject()), {0.5f, 0.5f}, {0.0f, -260.0f},
         {600.0f, 110.0f});
-  screen->continueButton = MakeButton("ContinueButton", box, "CONTINUE", {0.35f, 0.5f, 0.8f, 1.0f});
+  screen->continueButton = MakeButton("ContinueButton", box, "CONTINUE", kBlue);
   Place(eng::RectTransform::Of(screen->continueButton->GetGameObject()), {0.5f, 0.5f}, {0.0f, -90.0f},
         {600.0f, 130.0f});
   rt->GetGameObject()->SetActive(false);
@@ -196,14 +215,22 @@ MyGameOverScreen* BuildGameOver(eng::Transform* canvas) {
   eng::RectTransform* rt = Panel("MyGameOverScreen", canvas, {0.0f, 0.0f, 0.0f, 0.6f});
   eng::StretchToParent(rt);
   auto* screen = rt->GetGameObject()->AddComponent<MyGameOverScreen>();
-  screen->adBtn = MakeButton("AdButton", rt, "CONTINUE (AD)", {0.3f, 0.7f, 0.35f, 1.0f});
-  screen->nothnxBtn = MakeButton("NoThanksButton", rt, "No, thanks", {0.6f, 0.6f, 0.62f, 1.0f});
+  screen->adBtn = MakeButton("AdButton", rt, "CONTINUE (AD)", kGreen);
+  screen->nothnxBtn = MakeButton("NoThanksButton", rt, "No, thanks", kGrey);
   screen->sawGameoverUI = eng::GameObject::Create("SawGameOver", rt->GetTransform());
   screen->lathGameoverUI = eng::GameObject::Create("LathGameOver", rt->GetTransform());
   screen->screwGameoverUI = eng::GameObject::Create("ScrewGameOver", rt->GetTransform());
   auto* panel = screen->screwGameoverUI->AddComponent<GameOverPanel>();
   panel->gameOverTxt = Label("GameOverText", rt, "", 60);
   panel->adnotAvailableText = Label("AdNotAvailable", rt, "Ad not available", 40);
+  // One above the other, the buttons below the texts.
+  Place(eng::RectTransform::Of(panel->gameOverTxt->GetGameObject()), {0.5f, 0.5f}, {0.0f, 200.0f}, {860.0f, 120.0f});
+  Place(eng::RectTransform::Of(panel->adnotAvailableText->GetGameObject()), {0.5f, 0.5f}, {0.0f, 80.0f},
+        {860.0f, 70.0f});
+  Place(eng::RectTransform::Of(screen->adBtn->GetGameObject()), {0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 130.0f});
+  Place(eng::RectTransform::Of(screen->nothnxBtn->GetGameObject()), {0.5f, 0.5f}, {0.0f, -260.0f},
+        {600.0f, 110.0f});
+  panel->gameOverTxt->FitWithin(32);
   rt->GetGameObject()->SetActive(false);
   return screen;
 }

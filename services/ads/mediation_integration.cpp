@@ -1,5 +1,6 @@
 #include "services/ads/mediation_integration.h"
 
+#include "core/data/saturating.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/ref.h"
 #include "platform/services/services.h"
@@ -183,7 +184,7 @@ void MediationIntegration::OnRewardedAdReceivedReward(const std::string& unitId,
                                                       const eng::AdReward& reward) {
   eng::Log::Info("Received Reward :: Reward = {0} :: Ad Unit ID = {1}", reward.ToText(), UnitLabel(unitId));
   AnalyticsManager::LogAdTrackingEvent(AnalyticsManager::VIEW_REWARDED);
-  const int count = RV_COUNT() + 1;
+  const int count = SaturatingIncrement(RV_COUNT());
   SetRV_COUNT(count);
   if (rewardedShowing_)
     rewardPending_ = true;

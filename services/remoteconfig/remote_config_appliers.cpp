@@ -6,6 +6,7 @@
 #include "core/data/data_manager.h"
 #include "core/game/game_values.h"
 #include "house/data/home_definition.h"
+#include "house/data/home_value_update_rc.h"
 #include "platform/assets/assets.h"
 
 namespace {
@@ -89,13 +90,11 @@ void RemoteConfigGameValues::AfterRemoteConfigFetch(Dictionary&) {
     eng::Log::Error("Remote config, Invalid Data \n{0}{1}", message, TypeName);
   };
   std::vector<HomeElement> copy = GameValues::GetCopy();
-  std::string error;
-  std::optional<HomeValueUpdateRC> record = HomeValueUpdateRC::FromJson(Service().GetString(key), &error);
-  if (!record) return fail(error);
-  std::string problem = RemoteConfigValidation::Problem(*record);
-  if (!problem.empty()) return fail(problem);
   if (copy.empty()) return fail("there is no home to update");
-  HomeValueUpdateRC::UpdateValues(copy.front(), *record);
+  // An unreadable record changes nothing; in a readable one each unfit entry is logged and skipped
+  // while the others apply.
+  std::string error;
+  if (!HomeValueUpdateRC::UpdateValuesFromJson(copy.front(), Service().GetString(key), &error)) return fail(error);
   GameValues::finalHomeElements = std::move(copy);
 }
 

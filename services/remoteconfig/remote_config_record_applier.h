@@ -13,6 +13,7 @@
 //   };
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/config/config_manager.h"
 #include "core/config/game_config.h"
@@ -26,14 +27,25 @@ enum class InvalidRecordPolicy { KeepCurrent, InstallFresh };
 
 // Reads `key` from the current remote-configuration service as a checked Record. Nothing, with the
 // reason in `why`, when the text is unreadable or breaks the record's rules.
+// With `live`, the parts of the record that can be refused on their own (KeepFitParts) and fail are
+// logged and take the live record's values first.
 template <class Record>
-std::optional<Record> ReadRemoteRecord(const std::string& key, std::string* why) {
+std::optional<Record> ReadRemoteRecord(const std::string& key, std::string* why, const Record* live = nullptr,
+                                       const char* typeName = "Remote config") {
   const std::string text = eng::Services::Current().RemoteConfig().GetString(key);
   eng::Json::ReadError error;
   std::optional<Record> record = eng::Json::Parse<Record>(text, &error);
   if (!record) {
     if (why) *why = error.Text();
     return std::nullopt;
+  }
+  if (live) {
+    std::vector<std::string> parts;
+    RemoteConfigValidation::KeepFitParts(*record, *live, parts);
+    for (const std::string& part : parts) {
+      eng::Log::Error("{0}: \"{1}\": {2}; that part keeps its current values, the rest applies", typeName, key,
+                      part);
+    }
   }
   std::string problem = RemoteConfigValidation::Problem(*record);
   if (!problem.empty()) {
@@ -65,7 +77,8 @@ class RemoteConfigRecordApplier : public IRemoteConfig {
       return;
     }
     std::string why;
-    std::optional<Record> record = ReadRemoteRecord<Record>(Derived::key, &why);
+    std::optional<Record> record =
+        ReadRemoteRecord<Record>(Derived::key, &why, &Derived::Target(*config), Derived::TypeName);
     if (!record) {
       LogInvalidRemoteRecord(Derived::TypeName, Derived::key, why);
       if (Derived::kWhenInvalid == InvalidRecordPolicy::InstallFresh) Derived::Target(*config) = Record{};

@@ -24,7 +24,8 @@ std::string CheckAmounts(const char* field, const std::vector<T>& values) {
 }
 
 std::string CheckReward(const GameConfigSystem::RewardConfig::RewardData& data, const char* field) {
-  if (data.timeFrequency < 0) return fmt::format("{0}.timeFrequency must be at least 0", field);
+  // At 0 the bubble of this kind would be due on every frame, and the bubbles stop altogether.
+  if (data.timeFrequency <= 0) return fmt::format("{0}.timeFrequency must be above 0", field);
   if (!IsAmount(data.speed)) return fmt::format("{0}.speed must be a number of at least 0", field);
   if (data.rewardInfo.empty()) return fmt::format("{0}.rewardInfo must not be empty", field);
   for (std::size_t i = 0; i < data.rewardInfo.size(); ++i) {
@@ -98,6 +99,19 @@ std::string Problem(const GameConfigSystem::RewardConfig& r) {
   return {};
 }
 
+void KeepFitParts(GameConfigSystem::RewardConfig& incoming, const GameConfigSystem::RewardConfig& live,
+                  std::vector<std::string>& problems) {
+  using Part = GameConfigSystem::RewardConfig::RewardData GameConfigSystem::RewardConfig::*;
+  for (const auto& [part, field] : {std::pair<Part, const char*>{&GameConfigSystem::RewardConfig::timeTravel, "timeTravel"},
+                                    std::pair<Part, const char*>{&GameConfigSystem::RewardConfig::freeDiamonds, "freeDiamonds"},
+                                    std::pair<Part, const char*>{&GameConfigSystem::RewardConfig::key, "key"}}) {
+    std::string problem = CheckReward(incoming.*part, field);
+    if (problem.empty()) continue;
+    problems.push_back(std::move(problem));
+    incoming.*part = live.*part;
+  }
+}
+
 std::string Problem(const GameConfigSystem::TriviaConfig& r) {
   if (!IsAmount(r.triviaFrequncyInSec)) return NotAmount("triviaFrequncyInSec");
   if (!IsAmount(r.speed)) return NotAmount("speed");
@@ -142,17 +156,6 @@ std::string Problem(const GameSettingScreenConfig& r) {
   if (!IsHttpLink(r.help_link)) return "help_link must be an http(s) link";
   if (!IsPlainMailAddress(r.support_mail)) return "support_mail must be a plain mail address";
   if (HasControl(r.mail_subject)) return "mail_subject must not hold control characters";
-  return {};
-}
-
-std::string Problem(const HomeValueUpdateRC& r) {
-  for (const auto& room : r.roomList) {
-    for (const auto& element : room.elementList) {
-      std::string problem = element.Problem();
-      if (!problem.empty())
-        return fmt::format("element {0} of room {1}: {2}", element.elementID, room.roomID, problem);
-    }
-  }
   return {};
 }
 

@@ -5,6 +5,7 @@
 // is treated exactly like an unreadable one. Each check returns the first breach, or "" when the
 // record is fit to install.
 #include <string>
+#include <vector>
 
 #include "core/config/animated_model_config.h"
 #include "core/config/auto_cash_config.h"
@@ -16,7 +17,6 @@
 #include "core/config/trivia_config.h"
 #include "core/config/welcome_screen_config.h"
 #include "core/config/wood_game_games_config.h"
-#include "house/data/home_value_update_rc.h"
 
 namespace RemoteConfigValidation {
 
@@ -38,7 +38,16 @@ std::string Problem(const StoreData& record);
 // mail address, the subject free of control characters: the settings screen hands them to the
 // platform to open.
 std::string Problem(const GameSettingScreenConfig& record);
-// Every element entry must be applicable (see HomeValueUpdateRC::ElementRC::Problem).
-std::string Problem(const HomeValueUpdateRC& record);
+// The home-values record is checked entry by entry as it is applied: an unfit room key count or
+// element entry is logged and keeps the live values, the rest applies (HomeValueUpdateRC::UpdateValues).
+
+// Parts of a record that can be refused on their own: each unfit part of `incoming` is replaced by
+// the live record's and its breach added to `problems`, so that the rest still applies. Records
+// without such parts are kept or refused as a whole (by Problem).
+template <class Record>
+void KeepFitParts(Record&, const Record&, std::vector<std::string>&) {}
+// Each bubble kind on its own.
+void KeepFitParts(GameConfigSystem::RewardConfig& incoming, const GameConfigSystem::RewardConfig& live,
+                  std::vector<std::string>& problems);
 
 }  // namespace RemoteConfigValidation

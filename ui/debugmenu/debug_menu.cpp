@@ -1,10 +1,16 @@
 #include "ui/debugmenu/debug_menu.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "core/config/constants.h"
 #include "core/data/data_manager.h"
 #include "core/data/game_data.h"
 #include "core/game/game_values.h"
 #include "platform/log/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/destroy.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
@@ -84,24 +90,55 @@ void DebugMenu::DoFull() {
 }
 
 void DebugMenu::ToggleUI() {
-  std::vector<eng::Ref<eng::GameObject>> objects;
-  std::vector<eng::GameObject*> swipePanels;
-  for (eng::Canvas* c : BaseScreenManager::FindObjectsOfTypeAll<eng::Canvas>()) {
-    eng::GameObject* go = c->GetGameObject();
-    if (!go->ActiveInHierarchy()) continue;
-    objects.emplace_back(go);
-    auto* tag = go->GetComponent<SceneObjectID>();
-    if (tag && tag->id == SceneObjectIDS::SWIPE_PANEL) swipePanels.push_back(go);
+  // The active canvases of every loaded scene, and the swipe panels among them.
+  std::vector<eng::GameObject*> canvases;
+  std::vector<eng::GameObject*> kept;
+  if (eng::Engine* engine = eng::Engine::Current()) {
+    for (eng::GameObject* root : engine->Scenes().RootsOfLoadedScenes()) {
+      for (eng::Canvas* c : root->GetComponentsInChildren<eng::Canvas>(false)) {
+        eng::GameObject* go = c->GetGameObject();
+        canvases.push_back(go);
+        auto* tag = go->GetComponent<SceneObjectID>();
+        if (tag && tag->id == SceneObjectIDS::SWIPE_PANEL) kept.push_back(go);
+      }
+    }
+  }
+  // A kept panel stays with everything under it. A canvas that holds one is not hidden itself (that
+  // would hide the panel with it): each of its children off the way to the panel is hidden instead.
+  std::vector<eng::Ref<eng::GameObject>> hidden;
+  auto holdsKept = [&kept](eng::GameObject* o) {
+    return std::any_of(kept.begin(), kept.end(), [o](eng::GameObject* k) {
+      return k != o && k->GetTransform()->IsChildOf(o->GetTransform());
+    });
+  };
+  std::function<void(eng::GameObject*)> hide = [&](eng::GameObject* o) {
+    if (std::find(kept.begin(), kept.end(), o) != kept.end()) return;
+    if (!holdsKept(o)) {
+      if (std::find(hidden.begin(), hidden.end(), eng::Ref<eng::GameObject>(o)) == hidden.end())
+        hidden.emplace_back(o);
+      return;
+    }
+    eng::Transform* t = o->GetTransform();
+    for (int i = 0; i < t->ChildCount(); ++i) {
+      eng::GameObject* child = t->GetChild(i)->GetGameObject();
+      if (child->ActiveSelf()) hide(child);
+    }
+  };
+  for (eng::GameObject* c : canvases) {
+    if (std::any_of(kept.begin(), kept.end(), [c](eng::GameObject* k) {
+          return c != k && c->GetTransform()->IsChildOf(k->GetTransform());
+        }))
+      continue;  // under a kept panel
+    hide(c);
   }
   // A second hide while hidden keeps the first saved states, which are the ones to restore.
   if (!gameStateData) {
-    gameStateData = std::make_unique<GameManager::GameStateData>(objects);
+    gameStateData = std::make_unique<GameManager::GameStateData>(hidden);
     gameStateData->SaveState();
   }
-  for (auto& o : objects) {
+  for (auto& o : hidden) {
     if (o) o->SetActive(false);
   }
-  for (eng::GameObject* panel : swipePanels) panel->SetActive(true);
   if (touchDetector) eng::Destroy(touchDetector.Get());
   eng::GameObject* go = eng::GameObject::Create("touchDetector");
   auto* detector = go->AddComponent<DetechTouch>();
@@ -158,6 +195,10 @@ void DebugMenu::DisplayBanner(bool display) {
   }
 }
 
+void DebugMenu::DisplayInspector() {
+  if (inspectorPanel) inspectorPanel->Display();
+}
+
 void DebugMenu::ResetGame() {
   DataManager::SetInt("IsReset", 1);
   // Committed before leaving, so a kill on the way still finds the reset requested.
@@ -194,6 +235,7 @@ eng::Template DebugMenu::Template() {
         {"BannerOn", "Banner on", [menu] { menu->DisplayBanner(true); }},
         {"BannerOff", "Banner off", [menu] { menu->DisplayBanner(false); }},
         {"ResetGame", "Reset game", [menu] { menu->ResetGame(); }},
+        {"Inspector", "Inspector", [menu] { menu->DisplayInspector(); }},
     };
     int i = 0;
     for (const Entry& e : entries) {
@@ -204,7 +246,7 @@ eng::Template DebugMenu::Template() {
       ++i;
     }
     eng::Button* close = ScreenBuild::Button(t, "CloseButton", "X", {440.0f, 860.0f}, {140.0f, 140.0f},
-                                             {0.85f, 0.3f, 0.3f, 1.0f});
+                                             ScreenBuild::kButtonRed);
     close->onClick.AddAuthoredListener(eng::EventList<>::Listener(menu, &DebugMenu::Close));
     root.SetActive(false);
   });

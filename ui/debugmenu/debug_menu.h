@@ -4,8 +4,9 @@
 // formats, a reset). The HUD's debug button opens it with Display; wire that button to an
 // ActionBasedOnDebugBuild so that release builds hide it.
 //
-// ToggleUI hides every active canvas (the swipe panel, tagged with SceneObjectID SWIPE_PANEL, stays)
-// until exactly five fingers touch the screen.
+// ToggleUI hides every active canvas of the loaded scenes until exactly five fingers touch the screen;
+// the swipe panel (tagged with SceneObjectID SWIPE_PANEL) stays, also where it sits inside another
+// canvas.
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/event_list.h"
+#include "ui/debugmenu/inspector_panel.h"
 #include "ui/touch/detech_touch.h"
 
 enum class SceneObjectIDS { SWIPE_PANEL = 0 };
@@ -43,6 +45,8 @@ class DebugMenu : public eng::Component {
  public:
   std::unique_ptr<GameManager::GameStateData> gameStateData;
   eng::Ref<eng::GameObject> touchDetector;
+  // The developer's inspector panel, opened by the menu's "Inspector" button.
+  eng::Ref<InspectorPanel> inspectorPanel;
 
   void Display();
   void Close();
@@ -62,6 +66,7 @@ class DebugMenu : public eng::Component {
   void DisplayRv();
   void DisplayBanner(bool display);
   void ResetGame();
+  void DisplayInspector();
 
   // "DebugMenu": the panel, inactive, one labelled button per command.
   static eng::Template Template();

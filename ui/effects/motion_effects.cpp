@@ -76,7 +76,7 @@ void WaveFunction::Update() {
 
 void RepeatMove::Start() {
   rectTransform = eng::RectTransform::Of(GetGameObject());
-  width = rectTransform->GetSizeDelta().x * scale;
+  width = rectTransform->GetRect().Width() * scale;
   timeRate = width != 0.0f ? 255.0f / (4.0f * width) : 0.0f;
 }
 

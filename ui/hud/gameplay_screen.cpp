@@ -14,7 +14,10 @@
 #include "platform/ui/rect_transform.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_manager_extension.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_build.h"
 #include "ui/effects/effects_util.h"
+#include "ui/effects/self_removing_effects.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/popups/popup_extensions.h"
 #include "ui/screens/fade_screen.h"
@@ -438,6 +441,13 @@ void GameplayScreen::OnAutoCashClicked() {
     if (eng::GameObject* coins = eng::Instantiate(gm->coinParticleSystem, cash->GetTransform())) {
       eng::Destroy(coins, kCoinParticleLife);
     }
+  }
+  if (cash) {
+    // A coin rises off the button, fades and goes.
+    eng::RectTransform* coin =
+        eng::UiBuild::Place("RisingCoin", cash->GetTransform(), glm::vec2(0.0f, 40.0f), glm::vec2(80.0f));
+    eng::UiBuild::AddImage(coin, "coin", glm::vec4(1.0f, 0.85f, 0.2f, 1.0f))->SetRaycastTarget(false);
+    coin->GetGameObject()->AddComponent<MoveAndDestroyParticle>();
   }
   if (gm) gm->PlayHaptic();
   // One tap counts as two clicks.

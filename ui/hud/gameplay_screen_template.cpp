@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/util/event_pass.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
 #include "ui/anim/add_effect.h"
+#include "ui/effects/attention_loops.h"
 #include "ui/hud/auto_text_update.h"
 #include "ui/hud/bottom_button_layout.h"
 #include "ui/hud/cooling_down_popup.h"
@@ -53,31 +55,37 @@ void BuildTopBar(eng::Transform* root, UIManager& ui, AutoTextUpdate& texts, Gam
   AddImage(bar, "top_bar", kPanel)->SetRaycastTarget(false);
 
   eng::RectTransform* cash = Place("Cash", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
-                                   glm::vec2(0.0f, -15.0f), glm::vec2(520.0f, 80.0f));
+                                   glm::vec2(0.0f, -15.0f), glm::vec2(340.0f, 80.0f));
   eng::Text* cashText = AddLabel(cash, "0", 64, kInk);
+  cashText->FitWithin(32);
   eng::RectTransform* income =
       Place("Income", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f),
-            glm::vec2(0.0f, -100.0f), glm::vec2(520.0f, 50.0f));
+            glm::vec2(0.0f, -100.0f), glm::vec2(340.0f, 50.0f));
   eng::Text* incomeText = AddLabel(income, "+0/Sec", 38, glm::vec4(0.7f, 1.0f, 0.6f, 1.0f));
+  incomeText->FitWithin(20);
 
   eng::RectTransform* diamonds =
-      Place("Diamonds", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
-            glm::vec2(-30.0f, -25.0f), glm::vec2(200.0f, 60.0f));
+      Place("Diamonds", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f),
+            glm::vec2(300.0f, -56.0f), glm::vec2(210.0f, 56.0f));
   AddImage(Place("Icon", diamonds->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
                  glm::vec2(0.0f), glm::vec2(56.0f)),
-           "diamond_star", glm::vec4(0.5f, 0.85f, 1.0f, 1.0f));
+           "ui/diamond", glm::vec4(1.0f));
+  // The counts sit right of their icons, placed from the bar's middle so they stay on its dark oval
+  // at every width; large counts shrink to fit.
   eng::RectTransform* diamondsLabel = Place("Value", diamonds->GetTransform(), glm::vec2(1.0f, 0.5f),
-                                            glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
+                                            glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(146.0f, 56.0f));
   eng::Text* diamondsText = AddLabel(diamondsLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
+  diamondsText->FitWithin(20);
 
-  eng::RectTransform* keys = Place("Keys", bar->GetTransform(), glm::vec2(1.0f, 1.0f), glm::vec2(1.0f, 1.0f),
-                                   glm::vec2(-30.0f, -100.0f), glm::vec2(200.0f, 60.0f));
+  eng::RectTransform* keys = Place("Keys", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f),
+                                   glm::vec2(300.0f, -116.0f), glm::vec2(210.0f, 56.0f));
   eng::RectTransform* keyIcon = Place("KeyIcon", keys->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.5f),
                                       glm::vec2(28.0f, 0.0f), glm::vec2(56.0f));
-  AddImage(keyIcon, "key_lock", glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
+  AddImage(keyIcon, "ui/key", glm::vec4(1.0f));
   eng::RectTransform* keysLabel = Place("Value", keys->GetTransform(), glm::vec2(1.0f, 0.5f),
-                                        glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(130.0f, 60.0f));
+                                        glm::vec2(1.0f, 0.5f), glm::vec2(0.0f), glm::vec2(146.0f, 56.0f));
   eng::Text* keysText = AddLabel(keysLabel, "0", 40, kInk, eng::TextAnchor::MiddleRight);
+  keysText->FitWithin(20);
 
   ui.t_CurrentUnits = cashText;
   ui.t_UnitsPerSecond = incomeText;
@@ -94,6 +102,8 @@ void BuildSidebar(eng::Transform* root, UIManager& ui, GameplayScreen& hud) {
   eng::RectTransform* side =
       Place("Sidebar", root, glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
             glm::vec2(20.0f, 260.0f), glm::vec2(170.0f, 900.0f));
+  // A drag that starts on one of its buttons steers the house camera like one on the open screen.
+  side->GetGameObject()->AddComponent<EventPass>();
   const glm::vec2 top(0.5f, 1.0f);
   eng::Button* autoCash = MakeButton("AutoCash", side->GetTransform(), top, glm::vec2(0.0f, -85.0f),
                                      glm::vec2(150.0f), "coin", "+1s", 36);
@@ -136,6 +146,7 @@ void BuildBottomBar(eng::Transform* root, GameplayScreen& hud) {
   eng::RectTransform* bar = Place("BottomBar", root, glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.0f),
                                   glm::vec2(0.5f, 0.0f), glm::vec2(0.0f), glm::vec2(0.0f, 230.0f));
   AddImage(bar, "bottom_bar", kPanel)->SetRaycastTarget(false);
+  bar->GetGameObject()->AddComponent<EventPass>();
   auto* layout = bar->GetGameObject()->AddComponent<BottomButtonLayout>();
   layout->interiorSprite = NamedSprite("house_interior");
   layout->exteriorSprite = NamedSprite("arrow_up_exterior");
@@ -278,6 +289,11 @@ eng::Template GameplayScreenTemplate::CoolingDownPopup() {
     eng::RectTransform* picture = Place("Image", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
                                         glm::vec2(0.0f, 130.0f), glm::vec2(260.0f));
     popup->image = AddImage(picture, "check_chores", kDark);
+    // The time still to wait glows red behind its count.
+    eng::RectTransform* glow = Place("TimerGlow", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
+                                     glm::vec2(0.0f, -70.0f), glm::vec2(640.0f, 110.0f));
+    AddImage(glow, "panel", glm::vec4(1.0f, 0.0f, 0.0f, 0.0f), 30.0f)->SetRaycastTarget(false);
+    glow->GetGameObject()->AddComponent<GlowEffect>();
     eng::RectTransform* timer = Place("Timer", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
                                       glm::vec2(0.0f, -70.0f), glm::vec2(600.0f, 90.0f));
     popup->timerText = AddLabel(timer, "0", 72, kDark);
@@ -298,7 +314,7 @@ eng::Template GameplayScreenTemplate::HintHand() {
     auto* hand = root.AddComponent<HandTutorialWithText>();
     eng::RectTransform* graphic = Place("Hand", root.GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f, 1.0f),
                                         glm::vec2(0.0f), glm::vec2(120.0f, 160.0f));
-    AddImage(graphic, "arrow_up_hand", glm::vec4(1.0f))->SetRaycastTarget(false);
+    AddImage(graphic, "ui/pointing_hand", glm::vec4(1.0f))->SetRaycastTarget(false);
     hand->handRect = graphic;
   });
 }

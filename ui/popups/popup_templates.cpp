@@ -13,6 +13,10 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
+#include "ui/effects/attention_loops.h"
+#include "ui/effects/entrance_animations.h"
+#include "ui/effects/motion_effects.h"
+#include "ui/effects/tap_effects.h"
 #include "ui/popups/my_popup.h"
 #include "ui/popups/my_popup_button_extend.h"
 #include "ui/popups/my_popup_with_predefine_buttons1.h"
@@ -27,8 +31,8 @@ constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kPanel{0.98f, 0.95f, 0.88f, 1.0f};
 constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kGreen{0.3f, 0.75f, 0.35f, 1.0f};
-constexpr glm::vec4 kGrey{0.62f, 0.64f, 0.68f, 1.0f};
+constexpr glm::vec4 kGreen{0.12f, 0.48f, 0.2f, 1.0f};
+constexpr glm::vec4 kGrey{0.38f, 0.4f, 0.44f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr glm::vec4 kSky{0.45f, 0.75f, 0.95f, 1.0f};
 
@@ -68,6 +72,22 @@ eng::RectTransform* BuildFrame(eng::GameObject& root, MyPopUP* popup, glm::vec2 
   return body;
 }
 
+// A reward's picture on the body: rays that turn and pulse behind it, and the picture popping in each
+// time the popup shows.
+eng::Image* RewardPicture(eng::RectTransform* body, const char* sprite, glm::vec4 color, glm::vec2 at,
+                          float size) {
+  eng::RectTransform* rays = Place("Rays", body->GetTransform(), at, glm::vec2(size * 1.7f));
+  AddImage(rays, NamedSprite("star"), glm::vec4(1.0f, 0.9f, 0.45f, 0.55f))->SetRaycastTarget(false);
+  rays->GetGameObject()->AddComponent<GiftRaysAnimation>();
+  rays->GetGameObject()->AddComponent<ContinueRotation>()->speed = glm::vec3(0.0f, 0.0f, 25.0f);
+  eng::RectTransform* picture = Place("Picture", body->GetTransform(), at, glm::vec2(size));
+  eng::Image* image = AddImage(picture, NamedSprite(sprite), color);
+  auto* pop = picture->GetGameObject()->AddComponent<AnimateMe>();
+  pop->animationType = AnimationType::Scale;
+  pop->IsBounceEffect = true;
+  return image;
+}
+
 void BuildCreatedButtonPopup(eng::GameObject& root, const char* picture) {
   auto* popup = root.AddComponent<MyPopUP>();
   popup->autoDestroy = true;
@@ -75,9 +95,7 @@ void BuildCreatedButtonPopup(eng::GameObject& root, const char* picture) {
   const float top = picture ? 60.0f : 120.0f;
   eng::RectTransform* body = BuildFrame(root, popup, glm::vec2(860.0f, picture ? 820.0f : 680.0f),
                                         glm::vec2(0.0f, top), glm::vec2(760.0f, picture ? 200.0f : 280.0f));
-  if (picture)
-    AddImage(Place("Picture", body->GetTransform(), glm::vec2(0.0f, 250.0f), glm::vec2(180.0f)),
-             NamedSprite(picture), kGold);
+  if (picture) RewardPicture(body, picture, kGold, glm::vec2(0.0f, 250.0f), 180.0f);
   // Pinned by its top edge so that the column grows downwards with its buttons.
   eng::RectTransform* buttons = Place("Buttons", body->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f, 1.0f),
                                       glm::vec2(0.0f, top - 170.0f), glm::vec2(kButtonSize.x, 0.0f));
@@ -106,10 +124,8 @@ P* BuildPredefinedPopup(eng::GameObject& root, const char* picture, glm::vec4 pi
   eng::RectTransform* body =
       BuildFrame(root, popup, glm::vec2(860.0f, height),
                  glm::vec2(0.0f, buttons.size() == 0 ? -170.0f : 20.0f), glm::vec2(760.0f, 160.0f));
-  eng::Image* image =
-      AddImage(Place("Picture", body->GetTransform(), glm::vec2(0.0f, buttons.size() == 0 ? 110.0f : 250.0f),
-                     glm::vec2(280.0f)),
-               NamedSprite(picture), pictureColor);
+  eng::Image* image = RewardPicture(body, picture, pictureColor,
+                                    glm::vec2(0.0f, buttons.size() == 0 ? 110.0f : 250.0f), 280.0f);
   if (pictureOut) *pictureOut = image;
   float y = -150.0f;
   for (const Predefined& b : buttons) {
@@ -165,6 +181,9 @@ eng::Template RoomUnlockUsingKey() {
     auto* popup = BuildPredefinedPopup<MyPopUPWithPredefineButtons1>(
         root, "ui/room_house", kSky, {{"KeyButton", "", kGreen}, {"NoButton", "No", kGrey}}, &picture);
     popup->image = picture;
+    // The offer to open the room with keys keeps drawing the eye.
+    if (eng::Transform* key = root.GetTransform()->Find("Body/KeyButton"))
+      key->GetGameObject()->AddComponent<ObjectAnimate>()->loop = true;
   });
 }
 

@@ -53,13 +53,20 @@ eng::Template Notification() {
     auto* group = root.AddComponent<eng::CanvasGroup>();
     // A notice never takes a tap meant for what lies under it.
     group->SetBlocksRaycasts(false);
+    // A dark plate under the yellow text, so it reads over the sky, the grass and the rooms alike.
+    eng::RectTransform* plate = eng::CreateUiObject("Plate", root.GetTransform());
+    eng::StretchToParent(plate);
+    auto* plateImage = plate->GetGameObject()->AddComponent<eng::Image>();
+    plateImage->SetColor(glm::vec4(0.08f, 0.08f, 0.1f, 0.85f));
+    plateImage->SetRaycastTarget(false);
     eng::RectTransform* textRect = eng::CreateUiObject("Text", root.GetTransform());
-    eng::StretchToParent(textRect);
+    eng::StretchToParent(textRect, 10.0f);
     auto* text = textRect->GetGameObject()->AddComponent<eng::Text>();
     text->SetFontSize(56);
     text->SetFontStyle(eng::FontStyle::Bold);
     text->SetAlignment(eng::TextAnchor::MiddleCenter);
     text->SetColor(glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
+    text->FitWithin(28);
     text->SetRaycastTarget(false);
   });
 }

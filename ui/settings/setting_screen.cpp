@@ -196,7 +196,9 @@ eng::Button* Toggle(eng::Transform* parent, const std::string& name, const std::
     eng::StretchToParent(child);
     eng::RectTransform* img = eng::CreateUiObject("Image (2)", child->GetGameObject()->GetTransform());
     eng::StretchToParent(img, 8.0f);
-    img->GetGameObject()->AddComponent<eng::Image>();
+    // Tinted, so the white word reads on the switch whatever its picture.
+    img->GetGameObject()->AddComponent<eng::Image>()->SetColor(std::string(look) == "On" ? ScreenBuild::kButtonGreen
+                                                                                          : glm::vec4(0.3f, 0.32f, 0.36f, 1.0f));
     ScreenBuild::Label(child->GetGameObject()->GetTransform(), "Text", look, 44, {0.0f, 0.0f},
                        {240.0f, 100.0f});
   }
@@ -222,9 +224,9 @@ eng::Template SettingScreen::Template() {
     s->privacyPolicyButton =
         ScreenBuild::Button(t, "PrivacyPolicyButton", "Privacy", {0.0f, -300.0f}, {420.0f, 130.0f});
     s->resetButton = ScreenBuild::Button(t, "ResetButton", "Reset game", {0.0f, -520.0f}, {520.0f, 130.0f},
-                                         {0.8f, 0.35f, 0.3f, 1.0f});
+                                         ScreenBuild::kButtonRed);
     s->closeButton = ScreenBuild::Button(t, "CloseButton", "X", {440.0f, 860.0f}, {140.0f, 140.0f},
-                                         {0.85f, 0.3f, 0.3f, 1.0f});
+                                         ScreenBuild::kButtonRed);
     const std::vector<eng::SpriteHandle> looks = {eng::Sprite::Create("toggle_on"),
                                                   eng::Sprite::Create("toggle_off")};
     s->soundSprites = s->musicSprites = s->hapticSprites = looks;

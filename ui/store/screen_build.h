@@ -16,6 +16,11 @@
 
 namespace ScreenBuild {
 
+// Button colours dark enough for their white labels (contrast above 4.5:1).
+inline constexpr glm::vec4 kButtonBlue{0.15f, 0.4f, 0.75f, 1.0f};
+inline constexpr glm::vec4 kButtonRed{0.72f, 0.2f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kButtonGreen{0.1f, 0.45f, 0.25f, 1.0f};
+
 // Makes `root` a full-screen panel with its own canvas and an opaque backdrop.
 inline void Panel(eng::GameObject& root, glm::vec4 colour) {
   eng::StretchToParent(eng::RectTransform::Of(&root));
@@ -37,11 +42,11 @@ inline eng::Text* Label(eng::Transform* parent, const std::string& name, const s
 
 // A button with a plain coloured image and, when `label` is not empty, a centred text child "Text".
 inline eng::Button* Button(eng::Transform* parent, const std::string& name, const std::string& label,
-                           glm::vec2 position, glm::vec2 size,
-                           glm::vec4 colour = {0.25f, 0.55f, 0.9f, 1.0f}) {
+                           glm::vec2 position, glm::vec2 size, glm::vec4 colour = kButtonBlue) {
   eng::RectTransform* rect = eng::UiBuild::Place(name, parent, position, size);
   eng::Button* button = eng::UiBuild::AddButton(rect, nullptr, colour);
-  if (!label.empty()) Label(rect->GetTransform(), "Text", label, 48, glm::vec2(0.0f), size);
+  if (!label.empty())
+    Label(rect->GetTransform(), "Text", label, 48, glm::vec2(0.0f), size - glm::vec2(24.0f))->FitWithin(24);
   return button;
 }
 

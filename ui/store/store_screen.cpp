@@ -7,6 +7,7 @@
 #include "platform/ui/layout_group.h"
 #include "services/analytics/analytics_manager_extension.h"
 #include "ui/bubbles/house_actions.h"
+#include "ui/effects/entrance_animations.h"
 #include "ui/popups/popup_extensions.h"
 #include "ui/screens/fade_screen.h"
 #include "ui/store/screen_build.h"
@@ -55,7 +56,10 @@ eng::Template StoreScreen::Template() {
   return eng::Template("StoreScreen", [](eng::GameObject& root) {
     ScreenBuild::Panel(root, {0.12f, 0.1f, 0.2f, 1.0f});
     eng::Transform* t = root.GetTransform();
-    ScreenBuild::Label(t, "Title", "STORE", 84, {0.0f, 800.0f}, {900.0f, 140.0f});
+    ScreenBuild::Label(t, "Title", "STORE", 84, {0.0f, 800.0f}, {900.0f, 140.0f})
+        ->GetGameObject()
+        ->AddComponent<AnimateMe>()
+        ->animationType = AnimationType::FromTopPosition;
 
     eng::RectTransform* view = eng::CreateUiObject("Scroll View", t);
     view->SetAnchoredPosition({0.0f, -60.0f});
@@ -73,7 +77,7 @@ eng::Template StoreScreen::Template() {
     for (int i = 0; i < 2; ++i) {
       eng::Button* b =
           ScreenBuild::Button(content->GetGameObject()->GetTransform(), fmt::format("FreeDiamonds_{0}", i),
-                              "", {0.0f, 0.0f}, {900.0f, 260.0f}, {0.3f, 0.7f, 0.45f, 1.0f});
+                              "", {0.0f, 0.0f}, {900.0f, 260.0f}, ScreenBuild::kButtonGreen);
       ScreenBuild::Label(b->GetTransform(), "Caption", "FREE DIAMONDS", 44, {-150.0f, 0.0f},
                          {500.0f, 120.0f});
       eng::Text* amount =
@@ -81,7 +85,7 @@ eng::Template StoreScreen::Template() {
       screen->diamondsRvBtn.push_back({b, amount});
     }
     screen->closeButton = ScreenBuild::Button(t, "CloseButton", "X", {440.0f, 860.0f}, {140.0f, 140.0f},
-                                              {0.85f, 0.3f, 0.3f, 1.0f});
+                                              ScreenBuild::kButtonRed);
     root.SetActive(false);
   });
 }

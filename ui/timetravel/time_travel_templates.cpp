@@ -14,6 +14,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
+#include "ui/effects/entrance_animations.h"
+#include "ui/effects/text_typing_effect.h"
 #include "ui/timetravel/time_travel_popup.h"
 #include "ui/timetravel/time_travel_screen.h"
 #include "ui/timetravel/wellcome_screen.h"
@@ -89,7 +91,10 @@ eng::Template TimeTravelPopup() {
         Place("Body", rootRect->GetTransform(), glm::vec2(0.0f), glm::vec2(980.0f, 1500.0f));
     Fill(body, kPanel);
     auto* popup = root.AddComponent<::TimeTravelPopup>();
-    Label("Title", body, glm::vec2(0.0f, 640.0f), glm::vec2(900.0f, 140.0f), 72, "Time Travel");
+    Label("Title", body, glm::vec2(0.0f, 640.0f), glm::vec2(900.0f, 140.0f), 72, "Time Travel")
+        ->GetGameObject()
+        ->AddComponent<AnimateMe>()
+        ->animationType = AnimationType::FromTopPosition;
     for (int i = 0; i < 4; ++i) {
       popup->timeTravelListItems.emplace_back(
           OfferRow("Offer" + std::to_string(i), body, glm::vec2(0.0f, 440.0f - 220.0f * i), true));
@@ -149,24 +154,30 @@ eng::Template WellcomeScreen() {
     eng::RectTransform* body =
         Place("Body", rootRect->GetTransform(), glm::vec2(0.0f), glm::vec2(980.0f, 1600.0f));
     Fill(body, kPanel);
-    Label("Title", body, glm::vec2(0.0f, 690.0f), glm::vec2(900.0f, 120.0f), 72, "Welcome back!");
+    Label("Title", body, glm::vec2(0.0f, 690.0f), glm::vec2(900.0f, 120.0f), 72, "Welcome back!")
+        ->GetGameObject()
+        ->AddComponent<TextTypingEffect>();
     screen->aweText = Label("AwayTime", body, glm::vec2(0.0f, 560.0f), glm::vec2(900.0f, 100.0f), 64);
     screen->earnedCoin = Label("Earned", body, glm::vec2(0.0f, 430.0f), glm::vec2(900.0f, 130.0f), 96);
+    auto* earnedPop = screen->earnedCoin->GetGameObject()->AddComponent<AnimateMe>();
+    earnedPop->animationType = AnimationType::Scale;
+    earnedPop->IsBounceEffect = true;
 
     // A fan of seven labels around the pivot, laid out by the pointer's segment angles: the pointer at
     // z = 0 points right, at 93 straight up and a little past; segment i is at the middle of its range.
+    // The fan fits between the earned amount above and the offered amount below.
     eng::RectTransform* wheel =
-        Place("Wheel", body->GetTransform(), glm::vec2(-280.0f, -20.0f), glm::vec2(20.0f, 20.0f));
+        Place("Wheel", body->GetTransform(), glm::vec2(-210.0f, -200.0f), glm::vec2(20.0f, 20.0f));
     const float middles[7] = {90.15f, 80.52f, 66.37f, 46.51f, 26.6f, 12.39f, 2.8f};
     for (int i = 0; i < 7; ++i) {
       const float radians = glm::radians(middles[i]);
-      const glm::vec2 at(std::cos(radians) * 520.0f, std::sin(radians) * 520.0f);
+      const glm::vec2 at(std::cos(radians) * 420.0f, std::sin(radians) * 420.0f);
       screen->progressMultiplier.emplace_back(
           Label("Segment" + std::to_string(i), wheel, at, glm::vec2(140.0f, 70.0f), 44));
     }
     eng::RectTransform* pointer = Place("Pointer", wheel->GetTransform(), glm::vec2(0.0f), glm::vec2(0.0f));
     eng::RectTransform* needle =
-        Place("Needle", pointer->GetTransform(), glm::vec2(220.0f, 0.0f), glm::vec2(440.0f, 16.0f));
+        Place("Needle", pointer->GetTransform(), glm::vec2(175.0f, 0.0f), glm::vec2(350.0f, 16.0f));
     Fill(needle, glm::vec4(0.85f, 0.2f, 0.2f, 1.0f));
     screen->pointer = pointer->GetTransform();
 

@@ -1,6 +1,6 @@
 #pragma once
-// A pointing hand that bobs: its local height goes to 40 over 0.5 s, rests 0.5 s, back to 0 over 0.5 s,
-// rests 0.5 s, and again, for as long as it is enabled. Each enabling starts the loop afresh.
+// A pointing hand that bobs: its local height goes to 40 over 0.5 s and back to 0 over 0.5 s, and again,
+// for as long as it is enabled. Each enabling starts the loop afresh.
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"

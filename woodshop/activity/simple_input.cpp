@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
+#include "platform/ui/event_system.h"
 
 std::shared_ptr<SimpleInput> SimpleInput::Create(eng::Transform* parent) {
   auto input = std::make_shared<SimpleInput>();
@@ -20,18 +21,33 @@ void SimpleInput::Track() {
   const long long frame = eng::Time::FrameCount();
   if (frame == trackedFrame_) return;
   trackedFrame_ = frame;
-  if (eng::Input::GetMouseButtonDown(0)) isMouseDown = true;
-  if (eng::Input::GetMouseButtonUp(0)) isMouseDown = false;
+  releaseOwned_ = false;
+  if (eng::Input::GetMouseButtonDown(0)) {
+    const eng::EventSystem* ui = eng::EventSystem::Current();
+    pressOwned_ = !(ui && ui->IsEnabled() && ui->IsPointerOverGameObject());
+    isMouseDown = pressOwned_;
+  }
+  if (eng::Input::GetMouseButtonUp(0)) {
+    releaseOwned_ = pressOwned_;
+    pressOwned_ = false;
+    isMouseDown = false;
+  }
 }
 
-bool SimpleInput::IsTouchDown() { return active && eng::Input::GetMouseButtonDown(0); }
+bool SimpleInput::IsTouchDown() {
+  Track();
+  return active && eng::Input::GetMouseButtonDown(0) && pressOwned_;
+}
 
 bool SimpleInput::IsTouch() {
   Track();
   return active && isMouseDown;
 }
 
-bool SimpleInput::IsTouchUp() { return active && eng::Input::GetMouseButtonUp(0); }
+bool SimpleInput::IsTouchUp() {
+  Track();
+  return active && eng::Input::GetMouseButtonUp(0) && releaseOwned_;
+}
 
 glm::vec2 SimpleInput::GetMousePosition() {
   const glm::vec3 p = eng::Input::MousePosition();

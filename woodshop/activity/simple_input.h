@@ -3,6 +3,11 @@
 // position is always reported. The held state is tracked every frame whatever the activity flag, by
 // the manager object "SimpleInputManager" under the run's root (so it dies with the run), and also
 // on the first read of a frame, so a hold is seen in the frame of its press.
+//
+// Only presses the input saw go down are the activity's: one that lands on the user interface (a
+// popup, a button) is the interface's, and the activity sees neither it, nor its hold, nor its
+// release; nor does it see the release of a press that went down before the run began (the tap on
+// the button that opened the step).
 #include <functional>
 #include <memory>
 
@@ -43,4 +48,8 @@ class SimpleInput final : public MyInputInterface, public std::enable_shared_fro
 
  private:
   long long trackedFrame_ = -1;
+  // The press in progress is the activity's.
+  bool pressOwned_ = false;
+  // The release this frame ends a press that was the activity's.
+  bool releaseOwned_ = false;
 };

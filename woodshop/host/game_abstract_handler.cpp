@@ -114,6 +114,8 @@ eng::SpriteHandle GameAbstractHandler::GetIcon() const {
 void GameAbstractHandler::NextGame(const Level& lvl, const Activities& act) {
   level = lvl;
   activity = act;
+  // The bursts of the step just finished end with it: none drifts over the next step's work.
+  EndConfetti();
   if (basegame) {
     basegame->onActivityComplete = nullptr;
     basegame->DestoryGame();
@@ -173,6 +175,11 @@ void GameAbstractHandler::PlayConfetti(const eng::Ref<eng::GameObject>& burst) {
   if (!o) return;
   o->SetActive(true);
   if (auto* particles = o->GetComponent<eng::ParticleSystem>()) particles->Play();
+}
+
+void GameAbstractHandler::EndConfetti() {
+  for (const eng::Ref<eng::GameObject>* burst : {&confi, &varnishConfi, &lastConfi})
+    if (eng::GameObject* o = burst->Get()) o->SetActive(false);  // hiding stops and clears it
 }
 
 void GameAbstractHandler::OnActivityComplete(BaseGameManager& run) {

@@ -80,6 +80,8 @@ class GameAbstractHandler : public eng::Component {
   void Run();
   void OnBackClicked();
   void PlayConfetti(const eng::Ref<eng::GameObject>& burst);
+  // Stops and hides the three bursts.
+  void EndConfetti();
   std::shared_ptr<WoodObjPlacementsData::WoodObjData> FinishedPiece() const;
   // The level-complete buttons: the first accepted one wins.
   void OnCloseClicked();

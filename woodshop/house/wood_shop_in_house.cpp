@@ -1,6 +1,7 @@
 #include "woodshop/house/wood_shop_in_house.h"
 
 #include <glm/vec3.hpp>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/shader_properties.h"
 #include "platform/scene/destroy.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/transform.h"
@@ -24,10 +27,11 @@
 
 namespace {
 
-// The pieces stand in a row on the lawn in front of the house; each slot's camera looks at it from
-// above and in front.
-constexpr float kSlotSpacing = 2.5f;
-constexpr float kSlotZ = 7.0f;
+// The pieces stand in a row on the garden lawn behind the house, between the flower beds and the hedge,
+// clear of the bench and the trees, where the whole-house view shows them; each slot's camera looks at it
+// from above and beyond it. Kinds beyond the authored spots continue the row.
+const glm::vec3 kSlotSpots[] = {{-6.6f, 0.0f, 6.2f}, {-4.7f, 0.0f, 6.2f}, {-1.2f, 0.0f, 6.2f}};
+constexpr float kSlotSpacing = 1.9f;
 const glm::vec3 kSlotCameraOffset(0.0f, 3.0f, 5.0f);
 constexpr float kDropHeight = 5.0f;
 
@@ -45,6 +49,8 @@ WoodShopInHouse* WoodShopInHouse::Install(GameManager& gm) {
   self->gm = &gm;
   self->woodObjPlacementsManager = placements;
   placements->modelParent = gm.modelParent.Get() ? gm.modelParent.Get() : root;
+  // A painted piece shows its vertex colours (the paint) as they are, lit like the house.
+  placements->material = std::make_shared<eng::Material>(eng::ShaderName::kLit);
   placements->woodenParentsOf = [](eng::GameObject& piece) -> eng::GameObject* {
     const FurnitureItem* item = piece.GetComponent<FurnitureItem>();
     return item ? item->woodenParents.Get() : nullptr;
@@ -58,7 +64,12 @@ WoodShopInHouse* WoodShopInHouse::Install(GameManager& gm) {
     if (!kinds.insert(kind).second) continue;
     eng::GameObject* slot = eng::GameObject::Create("Slot_" + kind);
     slot->GetTransform()->SetParent(root->GetTransform(), false);
-    const glm::vec3 at(kSlotSpacing * static_cast<float>(index++), 0.0f, kSlotZ);
+    constexpr int kSpots = static_cast<int>(std::size(kSlotSpots));
+    const glm::vec3 at =
+        index < kSpots
+            ? kSlotSpots[index]
+            : kSlotSpots[kSpots - 1] + glm::vec3(kSlotSpacing * static_cast<float>(index - kSpots + 1), 0, 0);
+    ++index;
     slot->GetTransform()->SetPosition(at);
     eng::GameObject* cameraObject = eng::GameObject::Create(kSlotCameraName);
     cameraObject->GetTransform()->SetParent(slot->GetTransform(), false);

@@ -89,6 +89,10 @@ void SawController::Init() {
       break;
     }
   }
+  // The camera frames the board, which stays where it lies: left on the table it would ride every
+  // travel and cut, and the board would leave the screen between cuts. It keeps the view it is
+  // authored with at the table's starting place.
+  if (eng::Camera* cam = sawCamera.Get()) cam->GetTransform()->SetParent(root, true);
   if (group_) bladeParent = group_->Find("TableSaw/Blade");
   if (eng::Transform* dust = sawTable->Find("WoodDustSaw")) woodenDust = dust->GetGameObject();
   if (eng::Transform* lines = sawTable->Find("CutLine")) {

@@ -100,19 +100,19 @@ eng::Transform* DrillPoint::GetCameraTranform() {
   switch (_place) {
     case DrillPointDirection::RIGHT:
       view = t->GetChild(3);
-      view->SetLocalPosition({-1.24f, 0.4979f, -1.0233f});
+      view->SetLocalPosition(kRightViewPosition);
       break;
     case DrillPointDirection::LEFT:
       view = t->GetChild(2);
-      view->SetLocalPosition({-1.02f, 0.45f, 1.0f});
-      view->SetLocalEulerAngles({17.0f, 137.0f, 0.0f});
+      view->SetLocalPosition(kLeftViewPosition);
+      view->SetLocalEulerAngles(kLeftViewEuler);
       break;
     case DrillPointDirection::UP:
       view = t->GetChild(4);
       break;
     case DrillPointDirection::DOWN:
       view = t->GetChild(5);
-      view->SetLocalEulerAngles({48.0f, 155.0f, 75.0f});
+      view->SetLocalEulerAngles(kDownViewEuler);
       break;
     case DrillPointDirection::FRONT:
       view = t->GetChild(2);

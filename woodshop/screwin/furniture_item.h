@@ -57,6 +57,11 @@ class DrillPoint : public eng::Component {
 
  public:
   static constexpr int kMinChildren = 6;
+  // Where a side moves its view before use (local to the drill point), and the angle it gives it.
+  static constexpr glm::vec3 kRightViewPosition{-1.24f, 0.4979f, -1.0233f};
+  static constexpr glm::vec3 kLeftViewPosition{-1.02f, 0.45f, 1.0f};
+  static constexpr glm::vec3 kLeftViewEuler{17.0f, 137.0f, 0.0f};
+  static constexpr glm::vec3 kDownViewEuler{48.0f, 155.0f, 75.0f};
   DrillPointDirection _place = DrillPointDirection::RIGHT;
 
   // The view node (placed first where the side needs it); nullptr, logged, for a drill point

@@ -10,6 +10,7 @@
 #include "chores/host/chore_abstract_class.h"
 #include "chores/presets/camera_frustum_gizmo.h"
 #include "chores/presets/camera_setter.h"
+#include "platform/app/application.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/engine_harness.h"
@@ -78,8 +79,13 @@ TEST_F(CameraPresetsTest, ExportAndImportKeepTheKeys) {
   setter->info.mCamInfo[0].tsk = CHORES_TASK::CHANGEBULB;
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "dw_h16_cams";
   std::filesystem::remove_all(dir);
-  setter->dataFolder = dir;
-  ASSERT_TRUE(setter->RunCommand("Save Cam info"));
+  // Written into the game's data folder, not the working folder.
+  const std::filesystem::path previousData = eng::Application::DataPath();
+  eng::Application::SetDataPath(dir);
+  const bool saved = setter->RunCommand("Save Cam info");
+  eng::Application::SetDataPath(previousData);
+  ASSERT_TRUE(saved);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "defaults" / "cams.txt"));
   std::ifstream in(dir / "defaults" / "cams.txt");
   std::stringstream text;
   text << in.rdbuf();

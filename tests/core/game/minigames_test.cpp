@@ -126,6 +126,21 @@ TEST_F(MiniGames, LeavingAChoreEarlyIsReportedAndFinishingItPlaysTheCashEffect) 
   EXPECT_EQ(std::count(events.begin(), events.end(), "chores_back"), 1);
 }
 
+TEST_F(MiniGames, ALaunchWithinASecondOfAReturnStaysBusy) {
+  for (const bool nextIsChore : {true, false}) {
+    Launch(true);
+    Return(true);
+    harness.RunSeconds(0.5);
+    Launch(nextIsChore);
+    // The return's clear falls due while the next game runs.
+    harness.RunSeconds(2.0);
+    EXPECT_TRUE(GameManager::IsMiniGameActive) << (nextIsChore ? "chore" : "wood shop");
+    Return(nextIsChore);
+    harness.RunSeconds(1.1);
+    EXPECT_FALSE(GameManager::IsMiniGameActive);
+  }
+}
+
 TEST_F(MiniGames, TheWoodShopReturnsLeftFinishedAndPlaced) {
   int placed = 0;
   bool disabled = false;

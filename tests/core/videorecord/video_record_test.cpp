@@ -109,6 +109,15 @@ TEST_F(VideoRecordData, TheButtonsAreOfferedAtRunTimeAndPressable) {
         "VirusManager", "LevelDataObject", "CurrentyTestScene", "ButtonInspectorComponent", "AttributeTest"})
     EXPECT_NE(InspectorRegistry::Find(name), nullptr) << name;
   EXPECT_EQ(InspectorRegistry::Find("GameManager")->buttons.size(), 8u);
+  // The away-time check is offered in the editor and while the game runs.
+  EXPECT_EQ(InspectorRegistry::Find("GameManager")->FindButton("TestOffline")->attribute.mode,
+            ButtonWorkMode::Both);
+  // The material views' animated property is picked from a list.
+  const FieldDescription* property =
+      InspectorRegistry::Find("MaterialElementView")->FindField("materialPropertyName");
+  ASSERT_NE(property, nullptr);
+  ASSERT_NE(property->Marker<DisplayOption>(), nullptr);
+  EXPECT_THAT(property->Marker<DisplayOption>()->stringOptions, testing::Contains("_Cutoff"));
   EXPECT_EQ(InspectorRegistry::Find("VirusManager")->FindButton("NewMethod4"), nullptr);
   EXPECT_EQ(InspectorRegistry::Press(Home(0), "ClearProgress"), PressResult::Called);
   EXPECT_EQ(Home(0).FindElement(Home(0).elementIDForDebug)->CurrentElementsMade(), 2);

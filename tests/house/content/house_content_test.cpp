@@ -4,10 +4,14 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "house/cameras/home_view_camera_rotation.h"
+#include "house/cameras/inner_view_direction.h"
 #include "house/cameras/scroll_camera.h"
 #include "house/content/house_content.h"
 #include "house/content/house_layout.h"
@@ -19,6 +23,8 @@
 #include "platform/log/log.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/bounds.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shader_properties.h"
 #include "platform/scene/transform.h"
@@ -134,29 +140,94 @@ TEST_F(HouseContentTest, NoTwoPiecesDrawTheSameMaterial) {
   }
 }
 
-TEST_F(HouseContentTest, RoomCameraPointsLieInsideTheirRooms) {
-  for (const RoomElement& room : home.Rooms) {
-    if (room.roomID == RoomID::Exterior) continue;
-    const glm::vec3 centre = *HouseLayout::RoomCentre(room.roomID);
-    for (const Element& e : room.Elements) {
-      StandardElementView* view = View(e.elementID);
-      ASSERT_NE(view, nullptr);
-      for (const auto& part : view->viewUpdateBehaviours) {
-        const glm::vec3 p = part->cameraPositionTransform->GetPosition() - centre;
-        EXPECT_LT(std::abs(p.x), HouseLayout::kInner) << part->GetName();
-        EXPECT_LT(std::abs(p.z), HouseLayout::kInner) << part->GetName();
-        EXPECT_GT(p.y, 0.5f);
-        EXPECT_LT(p.y, HouseLayout::kWallHeight);
-      }
+// The room cameras, at rest and at the end of every purchase flight, through the real rig and camera: the
+// room or the piece being built lies whole on screen above the element list (which covers the bottom 40%
+// of the screen), and the camera is never inside a wall of any room or of the house.
+class RoomFramingTest : public HouseContentTest {
+ protected:
+  static constexpr float kListTop = 0.4f;
+
+  // Where the camera is inside a wall, or nothing. The walls of every room in its own space, thickened by
+  // the near plane so that a camera just in front of a wall does not cut through it either.
+  std::string InsideAWall(const glm::vec3& world) {
+    const float pad = 0.3f, h = HouseLayout::kRoomHalf, in = HouseLayout::kInner;
+    for (const eng::Ref<RoomView>& room : homeView->roomViews) {
+      if (room->roomID == RoomID::Exterior) continue;
+      const glm::vec3 p = room->GetTransform()->InverseTransformPoint(world);
+      const bool low = p.y < HouseLayout::kFrontWallHeight + pad, tall = p.y < HouseLayout::kWallHeight + pad;
+      const bool inX = std::abs(p.x) < h + pad, inZ = std::abs(p.z) < h + pad;
+      if (tall && inZ && std::abs(p.x) > in - pad && inX) return ToName(room->roomID) + " side wall";
+      if (tall && inX && p.z > in - pad && inZ) return ToName(room->roomID) + " back wall";
+      if (low && inX && p.z < -in + pad && inZ) return ToName(room->roomID) + " front wall";
     }
+    for (eng::MeshRenderer* r :
+         View(ElementID::Exterior_Wall)->GetComponentsInChildren<eng::MeshRenderer>()) {
+      eng::Bounds b = r->GetBounds();
+      b.Expand(2 * pad);
+      if (b.Contains(world)) return std::string("facade ") + r->GetName();
+    }
+    return {};
   }
-  // A flight for a purchase in the bedroom goes where the view says.
-  RoomView* bedroom = views.GetRoomView(RoomID::BedRoom);
-  bedroom->scrollCamera->GetGameObject()->SetActive(true);
-  harness.RunFrames(1);
-  EXPECT_TRUE(bedroom->scrollCamera->StartFlight(*View(ElementID::BedRoom_Bed), 0.75f));
-  EXPECT_EQ(bedroom->scrollCamera->cameraTransform->GetParent(),
-            View(ElementID::BedRoom_Bed)->GetCameraPosTransform(0.75f));
+
+  // The first corner of the box (or its centre) that the camera does not show above the list (and below
+  // the bar over the top of the screen, when `top` is lowered to it).
+  static std::string OffScreen(const eng::Camera& camera, const eng::Bounds& box, float top = 1.01f) {
+    const glm::vec3 lo = box.GetMin(), hi = box.GetMax();
+    std::vector<glm::vec3> points{box.center};
+    for (int k = 0; k < 8; ++k)
+      points.push_back({k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z});
+    for (const glm::vec3& p : points) {
+      const glm::vec3 v = camera.WorldToViewportPoint(p);
+      if (v.z < camera.nearClipPlane || v.x < -0.01f || v.x > 1.01f || v.y < kListTop - 0.01f || v.y > top)
+        return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    }
+    return {};
+  }
+};
+
+TEST_F(RoomFramingTest, WholeHouseViewShowsTheHouseBetweenTheBarAndTheList) {
+  HomeViewCameraRotation* outer = HouseContent::BuildOuterCamera(nullptr);
+  harness.RunFrames(60);
+  const eng::Bounds house({-3.0f, 1.1f, 0.0f}, {12.4f, 2.2f, 8.4f});
+  EXPECT_EQ(OffScreen(*outer->outerCam, house, 0.91f), "");
+}
+
+TEST_F(RoomFramingTest, RoomCamerasAndPurchaseFlightsShowTheirTargetFromOutsideTheWalls) {
+  MapAll();
+  for (RoomElement& room : home.Rooms) {
+    if (room.roomID == RoomID::Exterior) continue;
+    SCOPED_TRACE(ToName(room.roomID));
+    RoomView* view = views.GetRoomView(room.roomID);
+    ScrollCamera* rig = view->scrollCamera.Get();
+    rig->GetGameObject()->SetActive(true);
+    harness.RunFrames(240);  // the orbit eases the camera to its resting pitch
+    eng::Camera& camera = *rig->rotationTransform->getCamera;
+    eng::Bounds floor(view->GetTransform()->GetPosition() + glm::vec3(0, 1, 0),
+                      glm::vec3(2 * HouseLayout::kRoomHalf, 2, 2 * HouseLayout::kRoomHalf));
+    EXPECT_EQ(OffScreen(camera, floor), "") << "room at rest";
+    EXPECT_EQ(InsideAWall(camera.GetTransform()->GetPosition()), "") << "room at rest";
+
+    for (Element& e : room.Elements) {
+      StandardElementView* element = View(e.elementID);
+      const std::vector<eng::Ref<ViewUpdateBehaviour>> parts = element->viewUpdateBehaviours;
+      for (const auto& part : parts) {
+        const float ratio = 0.5f * (part->range.x + part->range.y);
+        SCOPED_TRACE(ToName(e.elementID) + "/" + part->GetName() + " at " + std::to_string(ratio));
+        e.SetCurrentElementsMade(static_cast<int>(std::lround(ratio * static_cast<float>(e.MaxLimit))));
+        views.ForceUpdateView();
+        ASSERT_TRUE(rig->StartFlight(
+            *element, static_cast<float>(e.CurrentElementsMade()) / static_cast<float>(e.MaxLimit)));
+        harness.RunFrames(360);
+        const eng::Bounds piece = part->GetComponent<eng::MeshRenderer>()->GetBounds();
+        EXPECT_EQ(OffScreen(camera, piece), "");
+        EXPECT_EQ(InsideAWall(camera.GetTransform()->GetPosition()), "");
+        rig->RemoveTarget();
+      }
+      e.SetCurrentElementsMade(0);
+    }
+    views.ForceUpdateView();
+    rig->GetGameObject()->SetActive(false);
+  }
 }
 
 TEST_F(HouseContentTest, PiecesRevealAsTheUnitsGrow) {

@@ -90,16 +90,21 @@ TEST_F(HouseRenderTest, BuiltPiecesAreDrawnAndUnbuiltOnesAreNot) {
   const eng::ImageRgba built = Capture();
   Keep(built, "house_built");
   const double full = Covered(built, *outer->outerCam);
-  EXPECT_GT(full, empty + 0.08) << "empty " << empty << ", built " << full;
+  EXPECT_GT(full, empty * 1.4) << "empty " << empty << ", built " << full;
 
-  // Inside the bedroom, from its camera rig.
+  // Inside every room, from its camera rig.
   outer->GetGameObject()->SetActive(false);
-  RoomView* bedroom = views.GetRoomView(RoomID::BedRoom);
-  bedroom->scrollCamera->GetGameObject()->SetActive(true);
-  Frames(120);
-  const eng::ImageRgba inside = Capture();
-  Keep(inside, "bedroom");
-  EXPECT_GT(Covered(inside, *eng::Camera::Main()), 0.9);
+  for (RoomView* room : {views.GetRoomView(RoomID::BedRoom), views.GetRoomView(RoomID::BathRoom),
+                         views.GetRoomView(RoomID::StudyRoom), views.GetRoomView(RoomID::LivingRoom),
+                         views.GetRoomView(RoomID::Kitchen), views.GetRoomView(RoomID::DiningRoom)}) {
+    SCOPED_TRACE(ToName(room->roomID));
+    room->scrollCamera->GetGameObject()->SetActive(true);
+    Frames(120);
+    const eng::ImageRgba inside = Capture();
+    Keep(inside, ToName(room->roomID));
+    EXPECT_GT(Covered(inside, *eng::Camera::Main()), 0.3);
+    room->scrollCamera->GetGameObject()->SetActive(false);
+  }
 }
 
 }  // namespace

@@ -18,9 +18,12 @@ namespace {
 TEST(AppOptionsTest, ParsesTheOptionsAndIgnoresBadOnesWithALogLine) {
   LogCapture cap;
   AppOptions o = ParseAppOptions(std::vector<std::string>{"--headless", "--frames", "12", "--data-dir",
-                                                          "/tmp/x", "--screenshot", "shot.png", "--gizmos"});
+                                                          "/tmp/x", "--screenshot", "shot.png", "--gizmos",
+                                                          "--developer"});
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.gizmos);
+  EXPECT_TRUE(o.developer);
+  EXPECT_FALSE(ParseAppOptions(std::vector<std::string>{"--headless"}).developer);
   EXPECT_EQ(o.frames, 12);
   EXPECT_EQ(o.dataDir, "/tmp/x");
   EXPECT_EQ(o.screenshot, "shot.png");

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -148,6 +150,54 @@ TEST_F(DesktopRenderTest, DrawsBoxDissolveAndUiPanelWithText) {
       if (c.r > 200 && c.g > 200 && c.b > 200) ++white;
     }
   EXPECT_GT(white, 100) << "the text's glyphs are drawn over the panel";
+}
+
+// Boxes sharing one lit material are drawn in one call, mirrored ones included, and look as they do drawn
+// one by one; moving one of them shows it in its new place.
+TEST_F(DesktopRenderTest, MeshesSharingAMaterialAreDrawnInOneCallAndLookTheSame) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->GetTransform()->SetPosition({0.0f, 0.0f, -12.0f});
+  camera = cam->AddComponent<Camera>();
+  camera->backgroundColor = {0.1f, 0.1f, 0.1f, 1.0f};
+  GameObject::Create("Sun")->AddComponent<Light>()->intensity = 0.65f;
+  auto shared = std::make_shared<Material>(ShaderName::kLit);
+  shared->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* box = GameObject::Create("Box" + std::to_string(i));
+    box->GetTransform()->SetPosition({-2.5f + 1.6f * static_cast<float>(i % 4), i < 4 ? 2.0f : -1.0f, 0.0f});
+    box->GetTransform()->SetEulerAngles({20.0f * static_cast<float>(i), 30.0f, 0.0f});
+    if (i == 5) box->GetTransform()->SetLocalScale({-1.0f, 1.0f, 1.0f});  // mirrored
+    box->AddComponent<MeshFilter>()->SetSharedMesh(MakeBox(glm::vec3(1.0f)));
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(shared);
+    boxes.push_back(box);
+  }
+  Frames(2);
+  const long long before = backend->Stats().drawCalls;
+  Frames(1);
+  EXPECT_EQ(backend->Stats().drawCalls - before, 1);
+  const ImageRgba batched = Capture();
+
+  // The same boxes each with a material of their own.
+  for (GameObject* box : boxes) {
+    auto own = std::make_shared<Material>(ShaderName::kLit);
+    own->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    box->GetComponent<MeshRenderer>()->SetSharedMaterial(own);
+  }
+  Frames(2);
+  const ImageRgba single = Capture();
+  int differ = 0;
+  for (int y = 0; y < single.height; ++y)
+    for (int x = 0; x < single.width; ++x)
+      if (!test::ColorNear(batched.Pixel(x, y), single.Pixel(x, y), 6)) ++differ;
+  EXPECT_LT(differ, 20) << "pixels that differ between the batched and the single draws";
+
+  for (GameObject* box : boxes) box->GetComponent<MeshRenderer>()->SetSharedMaterial(shared);
+  boxes[0]->GetTransform()->SetPosition({0.0f, -3.5f, 0.0f});
+  Frames(2);
+  const ImageRgba moved = Capture();
+  EXPECT_FALSE(test::ColorNear(At(moved, {0.0f, -3.5f, -0.5f}), kBackground));
+  EXPECT_TRUE(test::ColorNear(At(moved, {-2.5f, 2.0f, -0.5f}), kBackground));
 }
 
 TEST_F(DesktopRenderTest, CanvasGroupAlphaFadesTheSubtree) {

@@ -93,3 +93,34 @@ TEST_F(DesktopWindowTest, ResizeChangesTheScreenTheGameReads) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A windowed run in real time, with vsync asked for as the game asks: whether the driver waits for
+// the display or only says it does (the offscreen driver), the loop draws at most the display's rate.
+TEST(DesktopFrameRate, ARealTimeWindowDrawsNoFasterThanTheDisplay) {
+  test::UseOffscreenDrivers();
+  DesktopOptions o;
+  o.hidden = true;
+  std::string why;
+  auto created = DesktopBackend::Create(o, &why);
+  if (!created) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver here (" << why << ")";
+  DesktopBackend* backend = created.get();
+  Engine engine(std::move(created));
+  for (int i = 0; i < 20; ++i) engine.Step();  // the back end finds out whether vsync holds frames
+
+  int rate = 60;
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) rate = mode.refresh_rate;
+  const long long before = backend->Stats().framesPresented;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double seconds = 1.0;
+  while (static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency() < seconds)
+    engine.Step();
+  const long long frames = backend->Stats().framesPresented - before;
+  EXPECT_LE(frames, static_cast<long long>(rate * seconds * 1.05) + 2) << "display rate " << rate;
+}
+
+}  // namespace
+}  // namespace eng

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/content_size_fitter.h"
@@ -269,6 +270,31 @@ TEST_F(ScrollList, NormalisedPositionDragAndClippedRows) {
   scroll->SetVerticalNormalizedPosition(0.0f);
   EXPECT_EQ(old->GetAnchoredPosition(), oldPosition);
   EXPECT_NEAR(scroll->GetContent()->GetScreenRect().min.y, 760.0f, 1e-3f);
+}
+
+TEST_F(ScrollList, TheWheelTurnedUpShowsWhatIsAboveByItsSensitivityANotch) {
+  scroll->scrollSensitivity = 100.0f;  // one row
+  scroll->SetVerticalNormalizedPosition(0.5f);  // half of the 600 hidden units above
+  h.RunFrames(1);
+  auto rowTop = [] { return FindRect("Canvas/Scroll/Content/Row5")->GetScreenRect().Max().y; };
+  const float start = rowTop();
+  h.Queue().MouseMove({540, 960});
+  h.Queue().MouseWheel({0, 1});  // up: the rows come down, the one above enters at the top
+  h.RunFrames(1);
+  EXPECT_NEAR(rowTop(), start - 100.0f, 0.5f);
+  h.Queue().MouseWheel({0, -3});  // down three notches
+  h.RunFrames(1);
+  EXPECT_NEAR(rowTop(), start + 200.0f, 0.5f);
+  // At an end the wheel goes no further, elastic or not.
+  scroll->movementType = ScrollRect::MovementType::Elastic;
+  h.Queue().MouseWheel({0, -5});
+  h.RunFrames(1);
+  EXPECT_NEAR(rowTop(), start + 300.0f, 0.5f);
+  // Over nothing of the list the wheel leaves it alone.
+  h.Queue().MouseMove({100, 100});
+  h.Queue().MouseWheel({0, 1});
+  h.RunFrames(1);
+  EXPECT_NEAR(rowTop(), start + 300.0f, 0.5f);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/data/data_manager.h"
 #include "core/data/game_data.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "tests/ui/bubbles/house_fixture.h"
 #include "ui/debugmenu/debug_menu.h"
@@ -90,6 +92,36 @@ TEST_F(DebugMenuTest, HiddenInterfaceComesBackWithExactlyFiveFingers) {
   EXPECT_FALSE(menu->touchDetector);
   EXPECT_FALSE(armed);
   EXPECT_EQ(menu->gameStateData, nullptr);
+}
+
+TEST_F(DebugMenuTest, HidingKeepsASwipePanelInsideTheHudAndReachesEveryLoadedScene) {
+  // The house's layout: the swipe panel is a canvas inside the HUD's canvas, beside the HUD's bars.
+  eng::GameObject* hud = eng::CreateCanvas("HUD", 0);
+  eng::GameObject* screen = eng::CreateCanvas("Screen", 0);
+  screen->GetTransform()->SetParent(hud->GetTransform(), false);
+  eng::GameObject* bar = eng::GameObject::Create("BottomBar");
+  bar->GetTransform()->SetParent(screen->GetTransform(), false);
+  eng::GameObject* swipe = eng::CreateCanvas("Swipe", 1);
+  swipe->GetTransform()->SetParent(screen->GetTransform(), false);
+  swipe->AddComponent<SceneObjectID>();
+  // A canvas of a scene loaded over this one.
+  eng::SceneManager& scenes = h.GetEngine().Scenes();
+  scenes.RegisterScene(9, "Over", [](eng::Scene&) { eng::CreateCanvas("OverCanvas", 5); });
+  ASSERT_NE(scenes.LoadSceneNow(9, eng::LoadSceneMode::Additive), nullptr);
+  eng::GameObject* over = eng::GameObject::Find("OverCanvas");
+  ASSERT_NE(over, nullptr);
+  ASSERT_NE(over->GetScene(), hud->GetScene());
+
+  menu->ToggleUI();
+  EXPECT_TRUE(swipe->ActiveInHierarchy());
+  EXPECT_FALSE(bar->ActiveInHierarchy());
+  EXPECT_FALSE(popupCanvas->ActiveInHierarchy());
+  EXPECT_FALSE(over->ActiveInHierarchy());
+
+  menu->RestoreUI(nullptr);
+  for (eng::GameObject* o : {hud, screen, bar, swipe, popupCanvas, over}) {
+    EXPECT_TRUE(o->ActiveInHierarchy()) << o->GetName();
+  }
 }
 
 TEST_F(DebugMenuTest, ResetFlagsTheResetAndEmptiesTheRegistries) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/particle_system.h"
@@ -27,15 +28,44 @@ TEST(MotionEffectsTest, PulsesAndTurnsFollowTheGameClock) {
   EXPECT_NEAR(spin->GetTransform()->GetEulerAngles().z, 90.0f, 5.0f);
 }
 
-TEST(MotionEffectsTest, RepeatMoveWithoutWidthStaysPut) {
-  eng::test::EngineHarness h;
-  auto* go = eng::GameObject::Create("sweep");
-  auto* rect = eng::RectTransform::Of(go);
-  rect->SetSizeDelta({0.0f, 50.0f});
-  rect->SetAnchoredPosition({12.0f, 3.0f});
-  go->AddComponent<RepeatMove>();
-  h.RunFrames(10);
-  EXPECT_EQ(rect->GetAnchoredPosition(), glm::vec2(12.0f, 3.0f));
+TEST(MotionEffectsTest, RepeatMoveSweepsEightWidthsOfItsRectangle) {
+  struct Case {
+    const char* what;
+    glm::vec2 anchorMin, anchorMax, sizeDelta;
+    float width;  // of the rectangle the sweep is measured by
+  };
+  // A stretched element's size delta is not its width: the parent's 100 wide, less 20.
+  const Case cases[] = {{"fixed", {0.5f, 0.5f}, {0.5f, 0.5f}, {40.0f, 50.0f}, 40.0f},
+                        {"stretched", {0.0f, 0.5f}, {1.0f, 0.5f}, {-20.0f, 50.0f}, 80.0f},
+                        {"no width", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 50.0f}, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::test::EngineHarness h;
+    auto* parent = eng::RectTransform::Of(eng::GameObject::Create("strip"));
+    parent->SetSizeDelta({100.0f, 60.0f});
+    auto* go = eng::GameObject::Create("sweep");
+    go->GetTransform()->SetParent(parent->GetTransform(), false);
+    auto* rect = eng::RectTransform::Of(go);
+    rect->SetAnchors(c.anchorMin, c.anchorMax);
+    rect->SetSizeDelta(c.sizeDelta);
+    rect->SetAnchoredPosition({12.0f, 3.0f});
+    go->AddComponent<RepeatMove>();
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 240; ++i) {
+      h.RunFrames(1);
+      lo = std::min(lo, rect->GetAnchoredPosition().x);
+      hi = std::max(hi, rect->GetAnchoredPosition().x);
+      ASSERT_EQ(rect->GetAnchoredPosition().y, 3.0f);
+    }
+    if (c.width == 0.0f) {
+      EXPECT_EQ(lo, 12.0f);
+      EXPECT_EQ(hi, 12.0f);
+    } else {
+      // 510 units a second: four seconds cover the whole sweep and its jump back.
+      EXPECT_NEAR(lo, -4.0f * c.width, 9.0f);
+      EXPECT_NEAR(hi, 4.0f * c.width, 9.0f);
+    }
+  }
 }
 
 TEST(MotionEffectsTest, ParticleAutoDestroyWaitsForTheSystemToEnd) {

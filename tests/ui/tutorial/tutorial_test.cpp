@@ -17,6 +17,8 @@
 #include "platform/scene/object_template.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/ui/timetravel/house_fixture.h"
+#include "tests/support/engine_harness.h"
+#include "ui/tutorial/hand_anim.h"
 #include "ui/tutorial/tutorial_animation.h"
 #include "ui/tutorial/tutorial_manager.h"
 #include "ui/tutorial/tutorial_templates.h"
@@ -308,3 +310,21 @@ TEST(TutorialBubbleTest, EnterScalesInToExactlyOneAndExitHidesTheBubble) {
 }
 
 }  // namespace
+
+TEST(HandAnimTest, BobsUpAndDownOnceASecondWithoutRestingAtEitherEnd) {
+  eng::test::EngineHarness h;
+  auto* hand = eng::GameObject::Create("Hand")->AddComponent<HandAnim>();
+  auto height = [hand] { return hand->GetTransform()->GetLocalPosition().y; };
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    SCOPED_TRACE(cycle);
+    // A quarter into the rise it is still moving; at the half-second it is at the top and turns.
+    h.RunSeconds(0.25);
+    EXPECT_NEAR(height(), 20.0f, 2.0f);
+    h.RunSeconds(0.25);
+    EXPECT_NEAR(height(), 40.0f, 1.5f);
+    h.RunSeconds(0.25);
+    EXPECT_NEAR(height(), 20.0f, 2.0f);
+    h.RunSeconds(0.25);
+    EXPECT_NEAR(height(), 0.0f, 1.5f);
+  }
+}

@@ -11,6 +11,9 @@
 #include "platform/scene/destroy.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_object.h"
 #include "scenes/woodshop/woodshop_scene.h"
 #include "services/analytics/analytics_manager.h"
 #include "tests/support/engine_harness.h"
@@ -175,6 +178,7 @@ TEST_F(WoodShopHostTest, PlaysTheStepsInOrderThenStoresTheLevelAndClaimsThePiece
   eng::test::Click(h, hud->nextbutton->GetGameObject());
   EXPECT_EQ(eng::GameObject::Find("SawController0"), nullptr);
   EXPECT_NE(eng::GameObject::Find("LatheRoot1"), nullptr);
+  EXPECT_FALSE(host->confi->ActiveSelf()) << "the burst ends with its step";
   EXPECT_EQ(hud->currentGameStep->GetText(), "2");
   EXPECT_LT(hud->ShownProgress(), 0.1f) << "the bar starts again from 0";
   EXPECT_EQ(DataManager::GetInt("wood_level_a", 0), 0);
@@ -278,6 +282,25 @@ TEST_F(WoodShopHostTest, BackLeavesAtOnceWithTheLevelUnfinished) {
   EXPECT_EQ(unloads, 1);
   EXPECT_EQ(DataManager::GetInt("wood_level_q", 0), 0);
   EXPECT_EQ(GameAbstractHandlerEvents::woodObjData, nullptr);
+}
+
+TEST_F(WoodShopHostTest, APressOnTheInterfaceOverTheActivityIsNotTheActivitys) {
+  LevelDataObject::SetShared(
+      {{MakeLevel("wood_level_u", {Step("u_saw", GameType::Saw), Step("u2", GameType::Saw)})}});
+  ASSERT_NE(Launch(), nullptr);
+  MyGameplayScreen* hud = UISystem::GetScreen<MyGameplayScreen>();
+  // A panel over the board, as a popup's backdrop lies over it.
+  eng::GameObject* canvas = eng::CreateCanvas("OverCanvas", 100);
+  eng::RectTransform* panel = eng::CreateUiObject("Backdrop", canvas->GetTransform());
+  eng::StretchToParent(panel);
+  panel->GetGameObject()->AddComponent<eng::Image>();
+  h.RunFrames(1);
+  TapBoard();
+  EXPECT_FALSE(Shown(hud->nextbutton)) << "the tap was the panel's";
+  eng::Destroy(canvas);
+  h.RunFrames(1);
+  TapBoard();
+  EXPECT_TRUE(Shown(hud->nextbutton));
 }
 
 TEST_F(WoodShopHostTest, TheDormantGameOverPanelResetsTheCountersAndTellsTheRun) {

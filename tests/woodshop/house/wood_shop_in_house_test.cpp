@@ -7,20 +7,26 @@
 #include <glm/geometric.hpp>
 
 #include "core/data/data_manager.h"
+#include "platform/assets/assets.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/shader.h"
+#include "platform/render/shader_properties.h"
 #include "platform/scene/object_template.h"
 #include "platform/time/clock.h"
 #include "platform/ui/event_system.h"
 #include "scenes/woodshop/woodshop_scene.h"
 #include "tests/core/game/house_fixture.h"
 #include "tests/support/ui/ui_driver.h"
+#include "tests/woodshop/support/framing.h"
 #include "ui/hud/gameplay_screen.h"
 #include "woodshop/catalog/level_data_object.h"
 #include "woodshop/catalog/wood_obj_placements_data.h"
 #include "woodshop/house/wood_shop_in_house.h"
 #include "woodshop/screwin/furniture_item.h"
+#include "woodshop/varnish/add_color1.h"
 
 using house_test::HouseFixture;
 
@@ -75,6 +81,47 @@ TEST_F(WoodShopInHouseTest, TheButtonLaunchesTheWoodShopAndTheReturnRestoresTheH
   harness.RunSeconds(1.0);
   auto* button = eng::test::FindUi(kButton)->GetComponent<LaunchButton>();
   EXPECT_FALSE(button->isReadyToPlay);
+}
+
+// The shipped pieces as the house rebuilds them at start: each in its slot where the house camera
+// sees it, a varnished piece in the varnished look, a painted one in its paint.
+TEST_F(WoodShopInHouseTest, ShippedPiecesStandInViewOfTheHouseCameraWithTheirFinish) {
+  std::optional<std::string> text = eng::Assets::LoadText(LevelDataObject::kAssetName);
+  ASSERT_TRUE(text);
+  std::optional<LevelData> shipped = LevelDataObject::Parse(*text, "shipped");
+  ASSERT_TRUE(shipped);
+  LevelDataObject::SetShared(*shipped);
+  std::vector<WoodObjPlacementsData::WoodObjData> records;
+  for (const Level& level : shipped->levels) records.push_back(WoodObjPlacementsData::MakeRecord(level));
+  DataManager::SetString(WoodObjPlacementsData::kKey, WoodObjPlacementsData::ToText(records));
+
+  LoadAndStart({house_test::SmallHome()});
+  harness.RunSeconds(2.0);
+  const eng::Camera* house = gm->OuterCamera->GetComponentInChildren<eng::Camera>();
+  ASSERT_NE(house, nullptr);
+  WoodObjPlacementsData* placements = Wood()->woodObjPlacementsManager.Get();
+  ASSERT_EQ(placements->woodObjDatas.size(), shipped->levels.size());
+  for (const WoodObjPlacementsData::WoodObjData& record : placements->woodObjDatas) {
+    SCOPED_TRACE(record.uniqueID);
+    eng::GameObject* piece = record.viewObject.Get();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(woodshop_test::DrawnOutsideView(*house, *piece), "");
+    const glm::vec4 finish = record.changeColor
+                                 ? glm::vec4(record.color.r, record.color.g, record.color.b, record.color.a)
+                                 : WoodObjPlacementsData::WoodTone();
+    const auto parts =
+        piece->GetComponent<FurnitureItem>()->woodenParents->GetComponentsInChildren<addColor1>();
+    ASSERT_FALSE(parts.empty()) << "every part carries its colouring";
+    for (addColor1* part : parts) {
+      const std::vector<glm::vec4> colours = part->GetComponent<eng::MeshFilter>()->GetMesh()->GetColors();
+      ASSERT_FALSE(colours.empty());
+      EXPECT_NEAR(glm::distance(colours.front(), finish), 0.0f, 1e-4f) << part->GetName();
+      // The paint shows its vertex colours as they are; the varnish blends wood by them.
+      const std::string shader =
+          part->GetComponent<eng::MeshRenderer>()->GetSharedMaterial()->GetShader()->GetName();
+      EXPECT_EQ(shader, record.changeColor ? eng::ShaderName::kLit : eng::ShaderName::kVertexColorBlend);
+    }
+  }
 }
 
 class CraftedPieces : public WoodShopInHouseTest {

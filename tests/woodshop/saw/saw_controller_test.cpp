@@ -2,6 +2,7 @@
 
 #include "platform/log/log.h"
 #include "tests/woodshop/saw/step_play.h"
+#include "tests/woodshop/support/framing.h"
 #include "woodshop/activity/rotate_me.h"
 #include "woodshop/saw/saw_controller.h"
 #include "woodshop/saw/wooden_part_saw.h"
@@ -176,6 +177,43 @@ TEST_F(SawPlayTest, ASecondChanceZoomsTheCameraAndStartsTheBoardAfresh) {
   EXPECT_EQ(SawController::currentCuttingPart, 0);
   EXPECT_EQ(SawController::currentCuttingNumber, 1);
   EXPECT_EQ(saw->currentTime, 0.0f);
+}
+
+TEST_F(SawPlayTest, EveryBoardStaysInViewWhileTheTableTravelsAndCuts) {
+  const std::pair<SawType, const char*> boards[] = {{SawType::ONE_BLADE, "StoolBoard"},
+                                                    {SawType::ONE_BLADE, "ShelfBoard"},
+                                                    {SawType::FOUR_BLADE, "TableLegBoard"}};
+  for (const auto& [type, model] : boards) {
+    SCOPED_TRACE(model);
+    StepPlay p(GameType::Saw, type, model);
+    auto* saw = p.Controller<SawController>();
+    ASSERT_TRUE(saw && saw->IsReady());
+    const eng::Camera& camera = *saw->sawCamera;
+    // What stays on the table: the pieces not yet freed (a freed one rises out of the picture).
+    auto check = [&] {
+      const eng::Transform* shape = saw->sawModel->Find("Shape");
+      for (int i = SawController::currentCuttingPart; i < shape->ChildCount(); ++i) {
+        const eng::GameObject* piece = shape->GetChild(i)->GetGameObject();
+        if (!piece->ActiveSelf()) continue;
+        const std::string outside = woodshop_test::DrawnOutsideView(camera, *piece);
+        if (!outside.empty())
+          return "cut " + std::to_string(SawController::currentCuttingNumber) + ": " + outside;
+      }
+      return std::string();
+    };
+    std::string failure;
+    for (int frame = 0; frame < 2000 && failure.empty() && !p.StepDone(); ++frame) {
+      // Hold through each cut, release once it is long enough.
+      if (!saw->isMovingToNext && !saw->isActivityDone) {
+        if (saw->currentTime == 0.0f) p.h.Press(p.Board());
+        if (saw->currentTime >= saw->timeToSaw) p.h.Release();
+      }
+      p.h.RunFrames(1);
+      failure = check();
+    }
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(p.StepDone());
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "scenes/woodshop/woodshop_scene.h"
 #include "services/analytics/analytics_manager.h"
 #include "tests/support/engine_harness.h"
+#include "tests/woodshop/support/framing.h"
 #include "woodshop/activity/rotate_by_drag.h"
 #include "woodshop/activity/rotate_me.h"
 #include "woodshop/host/game_abstract_handler.h"
@@ -140,8 +141,8 @@ TEST_F(ScrewinPlayTest, ThreeScrewsAssembleTheStoolStageByStageAndTheStepComplet
   ASSERT_TRUE(h.RunUntil([&] { return run->isGameOver; }, 120));
 
   eng::Transform* rig = controller->screwinCamera->GetTransform();
-  EXPECT_NEAR(glm::distance(rig->GetLocalPosition(), glm::vec3(-2.02f, 1.1f, 2.41f)), 0.0f, 1e-3f);
-  EXPECT_NEAR(rig->GetGameObject()->GetComponent<eng::Camera>()->fieldOfView, 23.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(rig->GetLocalPosition(), glm::vec3(-1.986f, 1.3f, 2.41f)), 0.0f, 1e-3f);
+  EXPECT_NEAR(rig->GetGameObject()->GetComponent<eng::Camera>()->fieldOfView, 30.0f, 1e-3f);
   eng::GameObject* piece = controller->woodenModel.Get();
   ASSERT_NE(piece->GetComponent<RotateMe>(), nullptr);
   EXPECT_EQ(piece->GetComponent<RotateMe>()->SpeedY, 5.0f);
@@ -171,6 +172,30 @@ TEST_F(ScrewinPlayTest, APieceOutOfPlaceRefusesThePressAndTheSameScrewStartsOver
 
   Hold(1.02f);
   EXPECT_EQ(ScrewinController::currentDrill, 1);
+}
+
+TEST_F(ScrewinPlayTest, EachDrillPointIsInViewOnceTheCameraHasFlownToIt) {
+  for (const char* model : {"StoolPiece", "SideTablePiece", "ShelfPiece"}) {
+    SCOPED_TRACE(model);
+    Launch(model);
+    const eng::Camera& camera = *controller->screwinCamera->GetComponent<eng::Camera>();
+    eng::Transform* points = controller->drillPointsParent->GetTransform();
+    const int count = controller->DrillCount();
+    for (int i = 0; i < count; ++i) {
+      ASSERT_TRUE(h.RunUntil([&] { return Ready(); }, 400));
+      const eng::Transform* point = points->GetChild(i);
+      const glm::vec3 v = camera.WorldToViewportPoint(point->GetPosition());
+      EXPECT_TRUE(woodshop_test::InView(camera, point->GetPosition()))
+          << "drill point " << i << " (side "
+          << static_cast<int>(point->GetGameObject()->GetComponent<DrillPoint>()->_place) << ") at viewport "
+          << v.x << ", " << v.y << ", depth " << v.z;
+      Hold(1.02f);
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return run->isGameOver; }, 200));
+    GameAbstractHandler::instance->OnBackToMainGame();
+    ASSERT_TRUE(h.RunUntil([] { return !GameAbstractHandler::instance; }, 120));
+    eng::Prefs::SetCurrent(nullptr);  // the next piece's level is unfinished again
+  }
 }
 
 TEST(MovementTestMode, ThePieceShuttlesBetweenThePointsAndTheCircleTurnsAfterEachTrip) {

@@ -152,6 +152,7 @@ class VarnishPlayTest : public ::testing::Test {
     GameAbstractHandlerEvents::LoadGame();
     h.RunUntil([] { return GameAbstractHandler::instance && GameAbstractHandler::instance->basegame; }, 30);
     ASSERT_TRUE(GameAbstractHandler::instance);
+    h.RunSeconds(0.3);  // the fade has cleared: until then a press is the fade's
     run = GameAbstractHandler::instance->basegame.get();
     controller = dynamic_cast<Varnisher*>(run->gameController.Get());
     ASSERT_NE(controller, nullptr);
