@@ -334,6 +334,8 @@ void DesktopBackend::PollEvents(InputQueue& queue) {
       continue;
     }
     if (e.type == SDL_WINDOWEVENT) {
+      // A window closed before this one was made can leave its last events in the queue.
+      if (e.window.windowID != SDL_GetWindowID(s.window)) continue;
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -370,8 +372,9 @@ void DesktopBackend::PollEvents(InputQueue& queue) {
     s.input.Translate(e, queue);
   }
   s.input.EndFrame(queue);
-  // A minimised window does not wait for vsync; do not spin.
-  if (s.minimized) SDL_Delay(30);
+  // A window in the background draws nothing and waits for no vsync; do not spin (fixed-step runs
+  // are never held).
+  if ((s.minimized || windowPaused_) && s.options.fixedFrameDelta <= 0.0) SDL_Delay(30);
 }
 
 void DesktopBackend::RenderFrame(Engine& engine) {

@@ -35,6 +35,7 @@
 #include "scenes/chores/kitchen_templates.h"
 #include "scenes/chores/pairs_sandwich_templates.h"
 #include "scenes/chores/shoe_polish_template.h"
+#include "ui/order/draw_order.h"
 
 namespace ChoresScene {
 namespace {
@@ -240,7 +241,7 @@ void Build(eng::Scene& scene) {
   eng::GameObject::Create("ChoreParent")->AddComponent<ChoreParent>();
 
   // UI over the chore.
-  eng::GameObject* canvas = eng::CreateCanvas("ChoresCanvas", 20);
+  eng::GameObject* canvas = eng::CreateCanvas("ChoresCanvas", DrawOrder::kMiniGameHud);
   eng::Transform* ct = canvas->GetTransform();
   eng::RectTransform* barBack = UiPanel("ProgressBar", ct, {0.15f, 0.15f, 0.2f, 0.8f});
   barBack->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

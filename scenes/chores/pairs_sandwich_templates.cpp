@@ -30,6 +30,7 @@
 #include "platform/ui/ui_object.h"
 #include "scenes/chores/chores_scene.h"
 #include "ui/effects/attention_loops.h"
+#include "ui/order/draw_order.h"
 
 namespace ChoresScene {
 namespace {
@@ -314,7 +315,7 @@ eng::Template SandwichTemplate() {
     game->g_Hand = hand;
 
     // The recipe under the progress bar: ten slots, each with its tick, and the marker of the next.
-    eng::GameObject* canvas = eng::CreateCanvas("SandwichCanvas", 10);
+    eng::GameObject* canvas = eng::CreateCanvas("SandwichCanvas", DrawOrder::kMiniGameBack);
     canvas->GetTransform()->SetParent(t, false);
     eng::RectTransform* row = eng::CreateUiObject("Recipe", canvas->GetTransform());
     row->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

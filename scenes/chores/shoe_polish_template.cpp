@@ -25,6 +25,7 @@
 #include "platform/ui/ui_object.h"
 #include "scenes/chores/chores_scene.h"
 #include "ui/effects/motion_effects.h"
+#include "ui/order/draw_order.h"
 
 namespace ChoresScene {
 namespace {
@@ -123,7 +124,7 @@ eng::Template ShoePolishTemplate() {
     game->shoetext = text;
 
     // The next-shoe button, near the bottom of the screen.
-    eng::GameObject* canvas = eng::CreateCanvas("ShoeCanvas", 21);
+    eng::GameObject* canvas = eng::CreateCanvas("ShoeCanvas", DrawOrder::kMiniGameFront);
     canvas->GetTransform()->SetParent(root.GetTransform(), false);
     eng::RectTransform* btnRt = eng::CreateUiObject("NextShoeButton", canvas->GetTransform());
     btnRt->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});

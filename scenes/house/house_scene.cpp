@@ -21,6 +21,7 @@
 #include "house/catalog/catalog_options_template.h"
 #include "house/catalog/catalog_selection.h"
 #include "house/characters/animated_model_data_wrpapper.h"
+#include "house/characters/animated_model_type.h"
 #include "house/characters/character_templates.h"
 #include "house/characters/nav_mesh_manager.h"
 #include "house/characters/waypoint_graph.h"
@@ -97,11 +98,6 @@ namespace {
 // The list sits on the HUD's bottom bar and stops below the side bar and the characters panel.
 constexpr float kListHeight = 540.0f;
 constexpr float kBottomBarHeight = 230.0f;
-constexpr int kHouseCanvasSortingOrder = 5;
-constexpr int kScreensSortingOrder = 50;
-constexpr int kTutorialSortingOrder = 150;
-constexpr int kPopupSortingOrder = 100;
-constexpr int kNoticeSortingOrder = 200;
 
 eng::AudioSource* Sound(eng::Transform* parent, const char* name, bool loop = false) {
   return eng::GeneratedSounds::AddSource(*eng::GameObject::Create(name, parent), name, loop);
@@ -191,7 +187,8 @@ std::vector<RoomView*> RoomViewsUnder(eng::GameObject* house) {
 
 // The characters: their kinds with the saved unlocks, the manager that walks them, and the HUD's panel of
 // kinds still to unlock.
-void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<RoomView*>& rooms) {
+void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<RoomView*>& rooms,
+                     HomeViewCameraRotation* outerRig) {
   eng::GameObject* object = eng::GameObject::Create("AnimatedModels");
   auto* kinds = object->AddComponent<AnimatedModelDataWrpapper>();
   auto* walker = object->AddComponent<NavMeshManager>();
@@ -204,13 +201,14 @@ void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<Roo
   eng::Ref<NavMeshManager> m(walker);
   eng::Ref<AnimatedModelDataWrpapper> w(kinds);
   eng::Ref<GameManager> self(&gm);
+  eng::Ref<HomeViewCameraRotation> outside(outerRig);
   gm.hooks.initAnimatedModels = [m] {
     if (m) m->GenerateUnlockedAgents();
   };
   gm.hooks.changeCharacterScale = [m](float s) {
     if (m) m->ChangeScale(s);
   };
-  hud.hooks.animatedModels = [m, w, self] {
+  hud.hooks.animatedModels = [m, w, self, outside] {
     std::vector<GameplayScreen::AnimatedModelEntry> entries;
     if (!w) return entries;
     for (const AnimatedModelDataWrpapper::AnimatedModelDataModel& d : w->animatedModelDataModels) {
@@ -224,12 +222,23 @@ void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<Roo
         if (!w) return;
         if (const auto* found = w->Find(type)) found->SetIsUnlocked(true);
       };
-      e.spawn = [m, self, type] {
-        if (!m) return;
-        RoomView* shown = nullptr;
+      e.kindName = ToName(type);
+      auto shownRoom = [self]() -> RoomView* {
         if (self && self->IsInsideView() && self->currentSelectRoom)
-          shown = self->currentSelectRoom->roomView.Get();
-        m->GenerateAgentInCurrentArea(type, shown);
+          return self->currentSelectRoom->roomView.Get();
+        return nullptr;
+      };
+      e.spawn = [m, type, shownRoom]() -> eng::Transform* {
+        return m ? m->GenerateAgentInCurrentArea(type, shownRoom()) : nullptr;
+      };
+      // An outside kind: the house camera turns to it; an inside one: the shown room's camera
+      // follows it.
+      e.focus = [outside, inside = d.isInside, shownRoom](eng::Transform* agent) {
+        if (!inside) {
+          if (outside) outside->SetTarget(agent->GetPosition());
+        } else if (RoomView* room = shownRoom()) {
+          if (ScrollCamera* rig = room->scrollCamera.Get()) rig->targetTransform = agent;
+        }
       };
       entries.push_back(std::move(e));
     }
@@ -353,12 +362,14 @@ void Build(eng::Scene& scene) {
 
   // ---------------------------------------------------------------- interface
   // The HUD under everything: its gesture panel spans the screen, so the list and screens sit above it.
-  eng::GameObject* hudCanvas = eng::CreateCanvas("HudCanvas", 0);
+  eng::GameObject* hudCanvas = eng::CreateCanvas("HudCanvas", DrawOrder::kHud);
   GameplayScreenTemplate::Built hud = GameplayScreenTemplate::Build(*hudCanvas);
   GameplayScreen& screen = *hud.screen;
   if (eng::GameObject* panel = screen.gesturePanel.Get()) {
     // The developer menu's interface hide keeps this panel, so the room can still be turned.
     panel->AddComponent<eng::Canvas>();
+    // Taps on it are taps on the house under it.
+    panel->AddComponent<eng::WorldViewPanel>();
     panel->AddComponent<SceneObjectID>()->id = SceneObjectIDS::SWIPE_PANEL;
     auto* panZoom = panel->AddComponent<PanZoom>();
     auto* pinchZoom = panel->AddComponent<PinchZoom>();
@@ -377,7 +388,7 @@ void Build(eng::Scene& scene) {
   BuildChoresButton(screen);
   WoodShopButton* woodButton = WoodShopButton::Attach(screen);
 
-  eng::GameObject* houseCanvas = eng::CreateCanvas("HouseCanvas", kHouseCanvasSortingOrder);
+  eng::GameObject* houseCanvas = eng::CreateCanvas("HouseCanvas", DrawOrder::kHouseList);
   eng::GameObject* templateContent = nullptr;
   eng::GameObject* list = ElementList(houseCanvas->GetTransform(), templateContent);
 
@@ -385,11 +396,11 @@ void Build(eng::Scene& scene) {
   eng::StretchToParent(notices);
   auto* noticeCanvas = notices->GetGameObject()->AddComponent<eng::Canvas>();
   noticeCanvas->overrideSorting = true;
-  noticeCanvas->sortingOrder = kNoticeSortingOrder;
+  noticeCanvas->sortingOrder = DrawOrder::kNotices;
   auto* effectScreen = notices->GetGameObject()->AddComponent<EffectScreen>();
   effectScreen->notificationTemplate = ScreenTemplates::Notification();
 
-  eng::GameObject* screensCanvas = eng::CreateCanvas("ScreensCanvas", kScreensSortingOrder);
+  eng::GameObject* screensCanvas = eng::CreateCanvas("ScreensCanvas", DrawOrder::kScreens);
   eng::Transform* screens = screensCanvas->GetTransform();
   eng::Instantiate(TimeTravelTemplates::TimeTravelScreen(), screens);
   eng::Instantiate(TimeTravelTemplates::WellcomeScreen(), screens);
@@ -401,8 +412,8 @@ void Build(eng::Scene& scene) {
   debugMenu->inspectorPanel =
       eng::InstantiateAs<InspectorPanel>(InspectorPanel::Template(), developerCanvas->GetTransform());
 
-  eng::GameObject* tutorialCanvas = eng::CreateCanvas("TutorialCanvas", kTutorialSortingOrder);
-  eng::GameObject* popupCanvas = eng::CreateCanvas("PopupCanvas", kPopupSortingOrder);
+  eng::GameObject* tutorialCanvas = eng::CreateCanvas("TutorialCanvas", DrawOrder::kTutorial);
+  eng::GameObject* popupCanvas = eng::CreateCanvas("PopupCanvas", DrawOrder::kPopups);
   eng::Instantiate(ScreenTemplates::FadeScreen(), nullptr);
   eng::GameObject::Create("CommonBehaviour")->AddComponent<CommonBehaviour>();
   // The filming aid idles until one of its developer buttons is pressed; the buttons of every class are
@@ -593,7 +604,7 @@ void Build(eng::Scene& scene) {
       });
   showInDeveloperMode(corner->GetGameObject());
 
-  BuildCharacters(*gm, screen, rooms);
+  BuildCharacters(*gm, screen, rooms, outerRig);
   BuildTutorial(*gm, hud, *tutorialCanvas, *links, rooms, houseCamera);
   AttachDeveloperGizmos(scene);
 }

@@ -27,6 +27,7 @@
 #include "services/attribution/attribution_integration.h"
 #include "ui/effects/motion_effects.h"
 #include "ui/flipbook/sprite_animator.h"
+#include "ui/order/draw_order.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ eng::Text* AddText(const char* name, eng::Transform* parent, glm::vec2 position,
 eng::Template LogViewerTemplate() {
   return eng::Template("LogViewer", [](eng::GameObject& root) {
     auto* canvas = root.AddComponent<eng::Canvas>();
-    canvas->sortingOrder = 300;
+    canvas->sortingOrder = DrawOrder::kLogViewer;
     eng::RectTransform* area = eng::CreateUiObject("Lines", root.GetTransform());
     area->Set(glm::vec2(0.0f, 1.0f), glm::vec2(1.0f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -20.0f),
               glm::vec2(-40.0f, 700.0f));
@@ -67,7 +68,7 @@ eng::Template LogViewerTemplate() {
 // The screen, the bar and the texts: one tree under the loading component, so that it survives the
 // house load with it and goes with it.
 LoadingScene* BuildLoadingCanvas() {
-  eng::GameObject* root = eng::CreateCanvas("LoadingScene", 100);
+  eng::GameObject* root = eng::CreateCanvas("LoadingScene", DrawOrder::kLoading);
   auto* loading = root->AddComponent<LoadingScene>();
   eng::Transform* parent = root->GetTransform();
 
@@ -137,7 +138,7 @@ LoadingScene* BuildLoadingCanvas() {
 eng::Template SpinnerTemplate() {
   return eng::Template(LoadingScreen::kTemplateName, [](eng::GameObject& root) {
     auto* canvas = root.AddComponent<eng::Canvas>();
-    canvas->sortingOrder = 200;
+    canvas->sortingOrder = DrawOrder::kLoadingSpinner;
     eng::RectTransform* dim = eng::CreateUiObject("Dim", root.GetTransform());
     eng::StretchToParent(dim);
     dim->GetGameObject()->AddComponent<eng::Image>()->SetColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
