@@ -30,6 +30,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/art/game_pictures.h"
 #include "scenes/chores/cleaning_templates.h"
 #include "scenes/chores/kitchen_templates.h"
 #include "scenes/chores/pairs_sandwich_templates.h"
@@ -324,6 +325,7 @@ void RegisterDeveloperButtons() {
 
 void Register(eng::SceneManager& scenes) {
   scenes.RegisterScene(ChoresGameHandler::kBuildIndex, "Chores", &Build);
+  GamePictures::Register();
   ChoresGameHandler::Install();
   RegisterDeveloperButtons();
 }
