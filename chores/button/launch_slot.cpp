@@ -1,8 +1,8 @@
 #include "chores/button/launch_slot.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include "chores/button/chores_button.h"
 #include "platform/ui/button.h"
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"
@@ -53,9 +53,11 @@ bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
   button.timerText = text;
   ring->GetGameObject()->SetActive(false);
   // The sweep of light while ready, kept inside the button.
-  if (!slot.GetGameObject()->GetComponent<eng::RectMask2D>()) slot.GetGameObject()->AddComponent<eng::RectMask2D>();
+  if (!slot.GetGameObject()->GetComponent<eng::RectMask2D>())
+    slot.GetGameObject()->AddComponent<eng::RectMask2D>();
   eng::RectTransform* shine = eng::CreateUiObject("Shine", &slot);
-  shine->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(-600.0f, 0.0f), glm::vec2(50.0f, 260.0f));
+  shine->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(-600.0f, 0.0f),
+             glm::vec2(50.0f, 260.0f));
   shine->GetTransform()->SetLocalRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
   auto* light = shine->GetGameObject()->AddComponent<eng::Image>();
   light->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));

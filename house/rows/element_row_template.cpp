@@ -104,6 +104,10 @@ void BuildRow(eng::GameObject& root) {
                                 glm::vec2(240.0f, 50.0f), "MAKE", 36, kWhite);
   item->cost =
       TextAt("Cost", add->GetTransform(), glm::vec2(0.0f, -30.0f), glm::vec2(240.0f, 50.0f), "", 32, kWhite);
+  // The price is in cash: its note beside the number.
+  AddImage(Place("CostIcon", add->GetTransform(), glm::vec2(-88.0f, -30.0f), glm::vec2(44.0f)), "ui/cash",
+           kWhite)
+      ->SetRaycastTarget(false);
   auto* states = add->GetGameObject()->AddComponent<StateChangeEffectComponant>();
   states->defaultStartingState = "enable";
   for (auto [title, button, text] :

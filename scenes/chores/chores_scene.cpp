@@ -30,10 +30,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/art/game_pictures.h"
 #include "scenes/chores/cleaning_templates.h"
 #include "scenes/chores/kitchen_templates.h"
 #include "scenes/chores/pairs_sandwich_templates.h"
 #include "scenes/chores/shoe_polish_template.h"
+#include "ui/order/draw_order.h"
 
 namespace ChoresScene {
 namespace {
@@ -239,7 +241,7 @@ void Build(eng::Scene& scene) {
   eng::GameObject::Create("ChoreParent")->AddComponent<ChoreParent>();
 
   // UI over the chore.
-  eng::GameObject* canvas = eng::CreateCanvas("ChoresCanvas", 20);
+  eng::GameObject* canvas = eng::CreateCanvas("ChoresCanvas", DrawOrder::kMiniGameHud);
   eng::Transform* ct = canvas->GetTransform();
   eng::RectTransform* barBack = UiPanel("ProgressBar", ct, {0.15f, 0.15f, 0.2f, 0.8f});
   barBack->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
@@ -324,6 +326,7 @@ void RegisterDeveloperButtons() {
 
 void Register(eng::SceneManager& scenes) {
   scenes.RegisterScene(ChoresGameHandler::kBuildIndex, "Chores", &Build);
+  GamePictures::Register();
   ChoresGameHandler::Install();
   RegisterDeveloperButtons();
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
@@ -19,6 +20,7 @@
 #include "ui/hud/gameplay_screen.h"
 #include "ui/hud/hand_tutorial_with_text.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/ui_offset.h"
 
 namespace {
 
@@ -146,6 +148,15 @@ void BuildBottomBar(eng::Transform* root, GameplayScreen& hud) {
                                   glm::vec2(0.5f, 0.0f), glm::vec2(0.0f), glm::vec2(0.0f, 230.0f));
   AddImage(bar, "bottom_bar", kPanel)->SetRaycastTarget(false);
   bar->GetGameObject()->AddComponent<EventPass>();
+  // A faint tiled pattern drifts along the bar, under its buttons.
+  eng::RectTransform* pattern = Stretch("Pattern", bar->GetTransform());
+  auto* tiles = pattern->GetGameObject()->AddComponent<eng::RawImage>();
+  tiles->SetTexture(eng::UiTexture::Create("checker", glm::ivec2(60)));
+  tiles->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.06f));
+  tiles->SetRaycastTarget(false);
+  auto* drift = pattern->GetGameObject()->AddComponent<UIOffset>();
+  drift->_image = tiles;
+  drift->_texoffset = glm::vec2(0.05f, 0.0f);
   auto* layout = bar->GetGameObject()->AddComponent<BottomButtonLayout>();
   layout->interiorSprite = NamedSprite("house_interior");
   layout->exteriorSprite = NamedSprite("arrow_up_exterior");

@@ -12,11 +12,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
+#include "ui/order/draw_order.h"
 
 namespace ScreenBuild {
-
-// Sorting order of the HUD's full screens: above the HUD, below the popups and the fades.
-inline constexpr int kScreenSortingOrder = 200;
 
 // Button colours dark enough for their white labels (contrast above 4.5:1).
 inline constexpr glm::vec4 kButtonBlue{0.15f, 0.4f, 0.75f, 1.0f};
@@ -28,7 +26,7 @@ inline void Panel(eng::GameObject& root, glm::vec4 colour) {
   eng::StretchToParent(eng::RectTransform::Of(&root));
   auto* canvas = root.AddComponent<eng::Canvas>();
   canvas->overrideSorting = true;
-  canvas->sortingOrder = kScreenSortingOrder;
+  canvas->sortingOrder = DrawOrder::kScreens;
   // Opaque to taps as well: nothing behind a full screen reacts.
   eng::UiBuild::AddImage(eng::RectTransform::Of(&root), colour);
 }
