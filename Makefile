@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build game test asan bench gallery clean
+.PHONY: deps run build game test asan bench gallery fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -41,6 +41,20 @@ gallery: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS) --target gallery
 	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/dev/tools/gallery/gallery --out build/gallery
+
+# Each fuzz harness for FUZZ_SECONDS from its corpus (kept in build/fuzz/corpus) and its seeds.
+# Needs clang; without it nothing is fuzzed.
+FUZZERS = fuzz_json_reader fuzz_amount_texts fuzz_remote_records
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@if ! command -v clang++ >/dev/null 2>&1; then echo "fuzz: clang++ is not installed; nothing fuzzed"; exit 0; fi; \
+	cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j $(JOBS) --target $(FUZZERS) && \
+	for f in $(FUZZERS); do \
+	  mkdir -p build/fuzz/corpus/$$f && \
+	  echo "fuzz: $$f for $(FUZZ_SECONDS) s" && \
+	  ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/ build/fuzz/corpus/$$f fuzz/seeds/$$f || exit 1; \
+	done
 
 clean:
 	rm -rf build

@@ -16,6 +16,8 @@ PACKAGES=(
   librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  strace
+  clang libclang-rt-dev
 )
 
 missing=()

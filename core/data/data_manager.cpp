@@ -160,9 +160,10 @@ MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key,
   // unreadable text: logged, kept aside, the default used.
   if (*type != eng::PrefType::String) {
     const bool isInt = *type == eng::PrefType::Int;
-    const std::string shown = isInt ? std::to_string(Store().GetInt(key, 0))
-                                    : fmt::format("{}", Store().GetFloat(key, 0.0f));
-    ReportUnreadable(key, shown, "amount", isInt ? "stored as an integer, not a text" : "stored as a float, not a text");
+    const std::string shown =
+        isInt ? std::to_string(Store().GetInt(key, 0)) : fmt::format("{}", Store().GetFloat(key, 0.0f));
+    ReportUnreadable(key, shown, "amount",
+                     isInt ? "stored as an integer, not a text" : "stored as a float, not a text");
     return defaultValue;
   }
   std::string text = Store().GetString(key, "");
@@ -188,9 +189,10 @@ MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key) {
 
 bool DataManager::SetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& value) {
   if (!std::isfinite(value.Value())) {
-    eng::Log::Error("DataManager: refused to store the amount {0} under \"{1}\" (not a finite number); the "
-                    "stored value is kept",
-                    MyCurrency::IdleCurrency::GetAsStringToSave(value), key);
+    eng::Log::Error(
+        "DataManager: refused to store the amount {0} under \"{1}\" (not a finite number); the "
+        "stored value is kept",
+        MyCurrency::IdleCurrency::GetAsStringToSave(value), key);
     return false;
   }
   return Store().SetString(key, MyCurrency::IdleCurrency::GetAsStringToSave(value));
@@ -213,7 +215,9 @@ void DataManager::ReportUnreadable(std::string_view key, std::string_view text, 
     if (!reported.emplace(std::string(key), std::string(text)).second) return;
   }
   const std::string copyKey = std::string(key) + UNREADABLE_SUFFIX;
-  if (Store().GetString(copyKey, "") != text) Store().SetString(copyKey, text);
+  if (Store().TypeOf(copyKey) != eng::PrefType::String || Store().GetString(copyKey, "") != text) {
+    Store().SetString(copyKey, text);
+  }
   // A text of megabytes would make a line of megabytes: the log shows its start and its length.
   constexpr std::size_t kShown = 64;
   const bool cut = text.size() > kShown;

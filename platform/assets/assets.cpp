@@ -43,37 +43,32 @@ fs::path FindRootNow() {
   std::vector<std::pair<fs::path, const char*>> tried;
   auto take = [&tried](const fs::path& dir, const char* how) {
     tried.emplace_back(dir, how);
-    if (!IsFolder(dir)) return false;
-    Log::Info("Assets: using {0} ({1})", dir.string(), how);
-    return true;
+    return IsFolder(dir);
   };
+  // A folder named by the player is used as named; only a wrong one is worth a line.
   if (const char* env = std::getenv("DW_ASSETS_DIR"); env && *env) {
-    if (take(fs::path(env), "$DW_ASSETS_DIR")) return fs::path(env);
-    Log::Error("Assets: $DW_ASSETS_DIR names {0}, which is not a folder", env);
+    if (!IsFolder(env)) Log::Error("Assets: $DW_ASSETS_DIR names {0}, which is not a folder", env);
+    return fs::path(env);
   }
   const fs::path exe = ExecutableFolder();
   if (!exe.empty()) {
     if (take(exe / "assets", "beside the executable")) return exe / "assets";
     const fs::path installed = exe.parent_path() / "share" / "dwelvora" / "assets";
     if (take(installed, "installed beside the executable")) return installed;
-    if (auto root = Assets::FindRoot({exe})) {
-      Log::Info("Assets: using {0} (the source tree the executable was built in)", root->string());
-      return *root;
-    }
+    if (auto root = Assets::FindRoot({exe})) return *root;  // the source tree it was built in
   }
 #ifdef DW_BUILT_ASSETS_DIR
-  if (take(fs::path(DW_BUILT_ASSETS_DIR), "fixed when the game was built")) return fs::path(DW_BUILT_ASSETS_DIR);
+  if (take(fs::path(DW_BUILT_ASSETS_DIR), "fixed when the game was built"))
+    return fs::path(DW_BUILT_ASSETS_DIR);
 #endif
   std::error_code ec;
   if (fs::path cwd = fs::current_path(ec); !ec) {
-    if (auto root = Assets::FindRoot({cwd})) {
-      Log::Info("Assets: using {0} (found from the working folder)", root->string());
-      return *root;
-    }
+    if (auto root = Assets::FindRoot({cwd})) return *root;
     if (take(cwd / "assets", "in the working folder")) return cwd / "assets";
   }
   std::string places;
-  for (const auto& [dir, how] : tried) places += fmt::format("{0}{1} ({2})", places.empty() ? "" : ", ", dir.string(), how);
+  for (const auto& [dir, how] : tried)
+    places += fmt::format("{0}{1} ({2})", places.empty() ? "" : ", ", dir.string(), how);
   Log::Error(
       "Assets: no assets folder found; looked at {0} and above the executable and the working folder. "
       "The game has no home, levels or settings without it: give its place with --assets-dir or "

@@ -21,7 +21,7 @@ class Assets {
   // or "../share/dwelvora/assets" from it; else the first folder named "assets" beside a CMakeLists.txt
   // going up from the executable's folder; else the folder fixed when the game was built; else the same
   // search from the working folder, then "assets" in it; else the relative path "assets", with an error
-  // naming every place looked at. The choice is logged once.
+  // naming every place looked at.
   static std::filesystem::path Root();
 
   static std::optional<std::string> LoadText(std::string_view name);

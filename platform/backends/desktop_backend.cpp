@@ -285,8 +285,9 @@ double DesktopBackend::NextFrameDelta() {
       s.quickFrames = spent < 0.5 * s.frameBudget ? s.quickFrames + 1 : 0;
       if (s.quickFrames >= kQuickFramesMeaningNoVsync) {
         s.vsyncActive = false;
-        Log::Warning("Desktop back end: vsync is not honoured by the driver; frames are held to {0} per second",
-                     static_cast<int>(1.0 / s.frameBudget + 0.5));
+        Log::Warning(
+            "Desktop back end: vsync is not honoured by the driver; frames are held to {0} per second",
+            static_cast<int>(1.0 / s.frameBudget + 0.5));
       }
     }
     if (!s.vsyncActive) {

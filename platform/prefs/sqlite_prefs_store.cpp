@@ -86,7 +86,8 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenFile(const std::filesyst
   // SQLite takes a 0-byte file for a new database; for the saved game it is a lost one (a truncating
   // copy, a full disk), which the player must hear about rather than silently start over.
   if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
-    Log::Error("Prefs: {0} is empty (0 bytes): it holds no saved game; a new game starts in it", path.string());
+    Log::Error("Prefs: {0} is empty (0 bytes): it holds no saved game; a new game starts in it",
+               path.string());
   }
 
   std::string error;
@@ -200,7 +201,9 @@ bool SqlitePrefsStore::LoadRows(std::string& error) {
   rows_.clear();
   sqlite3_stmt* all = nullptr;
   int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &all, nullptr);
-  while (rc == SQLITE_OK && (rc = sqlite3_step(all)) == SQLITE_ROW) {
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(all);
+    if (rc != SQLITE_ROW) break;
     const auto* keyText = static_cast<const char*>(sqlite3_column_blob(all, 0));
     std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
     const int type = sqlite3_column_int(all, 1);

@@ -7,8 +7,8 @@
 #include <glm/vec4.hpp>
 
 #include "chores/shoepolish/shoe_polish_system.h"
-#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_source.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"

@@ -62,6 +62,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/art/game_pictures.h"
 #include "scenes/house/house_props.h"
 #include "scenes/house/house_scene_links.h"
 #include "scenes/house/house_templates.h"
@@ -608,6 +609,9 @@ void Build(eng::Scene& scene) {
   AttachDeveloperGizmos(scene);
 }
 
-void Register(eng::SceneManager& scenes) { scenes.RegisterScene(kBuildIndex, kName, Build); }
+void Register(eng::SceneManager& scenes) {
+  scenes.RegisterScene(kBuildIndex, kName, Build);
+  GamePictures::Register();
+}
 
 }  // namespace HouseScene

@@ -7,6 +7,7 @@
 #include "core/startup/game_loader.h"
 #include "core/startup/loading_scene.h"
 #include "core/startup/loading_screen.h"
+#include "core/startup/local_notification_script.h"
 #include "core/startup/log_viewer.h"
 #include "core/util/dont_destroy_object.h"
 #include "house/data/home_definition.h"
@@ -25,6 +26,7 @@
 #include "services/analytics_backends/vorn_kit_analytics.h"
 #include "services/attribution/attribution_integration.h"
 #include "ui/effects/motion_effects.h"
+#include "ui/flipbook/sprite_animator.h"
 #include "ui/order/draw_order.h"
 
 namespace {
@@ -82,11 +84,20 @@ LoadingScene* BuildLoadingCanvas() {
   floating->offset = glm::vec2(16.0f, 24.0f);
   eng::RectTransform* coin = eng::CreateUiObject("Coin", parent);
   coin->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f, 40.0f), glm::vec2(140.0f));
-  eng::UiBuild::AddImage(coin, "coin", kBarFill);
+  eng::Image* coinImage = eng::UiBuild::AddImage(coin, "coin", kBarFill);
+  // Its face flickers between coin and star as it turns (switched off while built, so that the animator
+  // starts configured).
+  coin->GetGameObject()->SetActive(false);
+  coin->GetGameObject()->AddComponent<UIImageSpriteAnimation>()->image = coinImage;
+  auto* flicker = coin->GetGameObject()->AddComponent<SpriteAnimator>();
+  flicker->animations.push_back(
+      {"Flicker", 3, {eng::UiBuild::NamedSprite("coin"), eng::UiBuild::NamedSprite("star")}, {}});
+  flicker->playAnimationOnStart = "Flicker";
   coin->GetGameObject()->AddComponent<Rotate>();
   auto* sway = coin->GetGameObject()->AddComponent<MoveAnimation>();
   sway->speed = 2.0f;
   sway->offset = 1.5f;
+  coin->GetGameObject()->SetActive(true);
 
   eng::RectTransform* barBack = eng::CreateUiObject("ProgressBack", parent);
   barBack->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f, -300.0f),
@@ -147,6 +158,8 @@ eng::Template SpinnerTemplate() {
 void BuildLoadingScene(eng::Scene&) {
   LoadingScene* loading = BuildLoadingCanvas();
 
+  // The notification hook clears what a previous run may have scheduled.
+  eng::GameObject::Create("LocalNotification")->AddComponent<LocalNotificationScript>();
   auto* loader = eng::GameObject::Create("GameLoader")->AddComponent<GameLoader>();
   loader->onGameReadyToStart += eng::Delegate<>(loading, &LoadingScene::StartGame);
 

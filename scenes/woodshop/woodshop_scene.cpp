@@ -1,5 +1,6 @@
 #include "scenes/woodshop/woodshop_scene.h"
 
+#include "scenes/art/game_pictures.h"
 #include "scenes/woodshop/screwin_templates.h"
 
 #include <glm/vec4.hpp>
@@ -224,10 +225,12 @@ MyGameOverScreen* BuildGameOver(eng::Transform* canvas) {
   panel->gameOverTxt = Label("GameOverText", rt, "", 60);
   panel->adnotAvailableText = Label("AdNotAvailable", rt, "Ad not available", 40);
   // One above the other, the buttons below the texts.
-  Place(eng::RectTransform::Of(panel->gameOverTxt->GetGameObject()), {0.5f, 0.5f}, {0.0f, 200.0f}, {860.0f, 120.0f});
+  Place(eng::RectTransform::Of(panel->gameOverTxt->GetGameObject()), {0.5f, 0.5f}, {0.0f, 200.0f},
+        {860.0f, 120.0f});
   Place(eng::RectTransform::Of(panel->adnotAvailableText->GetGameObject()), {0.5f, 0.5f}, {0.0f, 80.0f},
         {860.0f, 70.0f});
-  Place(eng::RectTransform::Of(screen->adBtn->GetGameObject()), {0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 130.0f});
+  Place(eng::RectTransform::Of(screen->adBtn->GetGameObject()), {0.5f, 0.5f}, {0.0f, -90.0f},
+        {600.0f, 130.0f});
   Place(eng::RectTransform::Of(screen->nothnxBtn->GetGameObject()), {0.5f, 0.5f}, {0.0f, -260.0f},
         {600.0f, 110.0f});
   panel->gameOverTxt->FitWithin(32);
@@ -324,6 +327,7 @@ void Build(eng::Scene& scene) {
 
 void Register(eng::SceneManager& scenes) {
   scenes.RegisterScene(GameAbstractHandler::SCENE_INDEX, "WoodShop", &Build);
+  GamePictures::Register();
   GameAbstractHandler::Install();
 }
 

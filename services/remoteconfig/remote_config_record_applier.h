@@ -25,13 +25,16 @@
 
 enum class InvalidRecordPolicy { KeepCurrent, InstallFresh };
 
+// The error line every record applier writes for a value it cannot use.
+void LogInvalidRemoteRecord(const char* typeName, const std::string& key, const std::string& why);
+
 // Reads `key` from the current remote-configuration service as a checked Record. Nothing, with the
 // reason in `why`, when the text is unreadable or breaks the record's rules.
 // With `live`, the parts of the record that can be refused on their own (KeepFitParts) and fail are
 // logged and take the live record's values first.
 template <class Record>
 std::optional<Record> ReadRemoteRecord(const std::string& key, std::string* why, const Record* live = nullptr,
-                                       const char* typeName = "Remote config") {
+                                       const char* typeName = "RemoteConfig") {
   const std::string text = eng::Services::Current().RemoteConfig().GetString(key);
   eng::Json::ReadError error;
   std::optional<Record> record = eng::Json::Parse<Record>(text, &error);
@@ -43,8 +46,7 @@ std::optional<Record> ReadRemoteRecord(const std::string& key, std::string* why,
     std::vector<std::string> parts;
     RemoteConfigValidation::KeepFitParts(*record, *live, parts);
     for (const std::string& part : parts) {
-      eng::Log::Error("{0}: \"{1}\": {2}; that part keeps its current values, the rest applies", typeName, key,
-                      part);
+      LogInvalidRemoteRecord(typeName, key, part + "; that part keeps its current values, the rest applies");
     }
   }
   std::string problem = RemoteConfigValidation::Problem(*record);
@@ -54,9 +56,6 @@ std::optional<Record> ReadRemoteRecord(const std::string& key, std::string* why,
   }
   return record;
 }
-
-// The error line every record applier writes for a value it cannot use.
-void LogInvalidRemoteRecord(const char* typeName, const std::string& key, const std::string& why);
 
 template <class Derived, class Record>
 class RemoteConfigRecordApplier : public IRemoteConfig {

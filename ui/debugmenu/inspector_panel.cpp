@@ -258,7 +258,7 @@ void InspectorPanel::Run(const std::string& className, const std::string& method
 
 eng::Template InspectorPanel::Template() {
   return eng::Template("InspectorPanel", [](eng::GameObject& root) {
-    ScreenBuild::Panel(root, {0.08f, 0.08f, 0.12f, 0.97f});
+    ScreenBuild::Panel(root, {0.08f, 0.08f, 0.12f, 1.0f});
     // Above the mini-games' canvases and their popups, so that the panel serves over every scene.
     root.GetComponent<eng::Canvas>()->sortingOrder = DrawOrder::kDeveloper;
     eng::Transform* t = root.GetTransform();

@@ -69,6 +69,11 @@ TEST(IdleCurrency, NonFiniteInputsTerminateWithUsableAmounts) {
   const IdleCurrency huge(1e300, 0);
   EXPECT_TRUE(Identical(huge * huge, largest));
   IdleCurrency nan(std::numeric_limits<double>::quiet_NaN(), 4);
+  // A NaN term adds nothing: a running total keeps what it held.
+  const IdleCurrency cash(0.2, 6);
+  EXPECT_TRUE(Identical(cash + nan, cash));
+  EXPECT_TRUE(Identical(nan + cash, cash));
+  EXPECT_TRUE(Identical(nan + nan, IdleCurrency::Zero));
   nan.Simplify();
   EXPECT_TRUE(Identical(nan, IdleCurrency::Zero));
   // A display form over a zero or infinite mantissa with a huge exponent does not walk every decade.

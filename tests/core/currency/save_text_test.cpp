@@ -79,7 +79,9 @@ TEST(IdleCurrencySaveText, ReadingTheRest) {
     EXPECT_FALSE(FromSaveText(text).has_value());
   }
   // A separator with parts that are not numbers raises, and TryFromString says so without raising.
-  for (const char* text : {"a-b", "0.5-", "0.5-x", "inf-3", "0x1p3-2", "1,5-2", "0.5-1.5", "--0.5-3"}) {
+  // Non-finite mantissas are never an amount: one would poison every sum it enters.
+  for (const char* text : {"a-b", "0.5-", "0.5-x", "inf-3", "0x1p3-2", "1,5-2", "0.5-1.5", "--0.5-3", "NaN-0",
+                           "Infinity-1", "-Infinity-1", "1e999-0"}) {
     EXPECT_THROW(IdleCurrency::FromString(text, fallback), FormatError) << text;
     EXPECT_FALSE(IdleCurrency::TryFromString(text, fallback).has_value()) << text;
   }

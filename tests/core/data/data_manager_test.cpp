@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,45 @@ TEST_F(DataManagerTest, UnreadableAmountOrDateIsLoggedOnceAndReadAsTheDefaultKee
 
   // The parser itself still reports the fault to whoever calls it directly.
   EXPECT_THROW(IdleCurrency::FromString("lots-of-it", fallback), MyCurrency::FormatError);
+}
+
+TEST_F(DataManagerTest, EveryUnreadableStoredAmountIsLoggedKeptAndReadAsTheDefault) {
+  const std::string digits(10 * 1024 * 1024, '7');
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& key)> store;
+    std::string kept;  // the copy under "<key>.unreadable"
+  } cases[] = {
+      {"no separator", [this](const std::string& k) { Store().SetString(k, "987654321"); }, "987654321"},
+      {"letters", [this](const std::string& k) { Store().SetString(k, "abc"); }, "abc"},
+      {"not a number", [this](const std::string& k) { Store().SetString(k, "NaN-0"); }, "NaN-0"},
+      {"infinite", [this](const std::string& k) { Store().SetString(k, "Infinity-2"); }, "Infinity-2"},
+      {"megabytes of digits", [&](const std::string& k) { Store().SetString(k, digits); }, digits},
+      {"empty text", [this](const std::string& k) { Store().SetString(k, ""); }, ""},
+      {"an integer row", [this](const std::string& k) { Store().SetInt(k, 5); }, "5"},
+      {"a float row", [this](const std::string& k) { Store().SetFloat(k, 2.5f); }, "2.5"},
+  };
+  const IdleCurrency fallback(0.2, 6);
+  for (const Case& c : cases) {
+    eng::LogCapture cap;
+    const std::string key = std::string("amount ") + c.name;
+    c.store(key);
+    EXPECT_TRUE(DataManager::GetIdleCurrency(key, fallback).Equals(fallback)) << c.name;
+    EXPECT_EQ(cap.Count("\"" + key + "\" holds an unreadable amount text"), 1) << c.name;
+    EXPECT_EQ(Store().GetString(key + ".unreadable", "<none>"), c.kept) << c.name;
+    for (const std::string& line : cap.Messages()) EXPECT_LT(line.size(), 1000u) << c.name;
+  }
+}
+
+TEST_F(DataManagerTest, NonFiniteAmountsAreNeverStored) {
+  DataManager::SetIdleCurrency("income", IdleCurrency(0.5, 2));
+  eng::LogCapture cap;
+  for (double m : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                   -std::numeric_limits<double>::infinity()}) {
+    EXPECT_FALSE(DataManager::SetIdleCurrency("income", IdleCurrency(m, 0)));
+  }
+  EXPECT_EQ(cap.Count("refused to store the amount"), 3);
+  EXPECT_EQ(Store().GetString("income", ""), "0.5-2");
 }
 
 TEST_F(DataManagerTest, AmountsRoundTripThroughTheSaveText) {

@@ -265,4 +265,43 @@ TEST(JsonDynamic, RecordsReadOutOfAParsedTree) {
   EXPECT_EQ(members[0].first, "REWARD");  // text order, not sorted
 }
 
+TEST(JsonLimits, NestingAndSizeAreBoundedWithAClearError) {
+  auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  eng::Json::Dynamic tree;
+  std::string error;
+  EXPECT_TRUE(eng::Json::ParseText(nested(eng::Json::kMaxNesting), tree, &error)) << error;
+  EXPECT_EQ(eng::Json::NestingDepth(tree), eng::Json::kMaxNesting);
+  for (std::size_t depth : {eng::Json::kMaxNesting + 1, std::size_t{100000}}) {
+    EXPECT_FALSE(eng::Json::ParseText(nested(depth), tree, &error));
+    EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+    EXPECT_TRUE(tree.is_null());
+  }
+  const std::string big = "\"" + std::string(eng::Json::kMaxTextBytes, 'x') + "\"";
+  EXPECT_FALSE(eng::Json::ParseText(big, tree, &error));
+  EXPECT_NE(error.find("over the limit"), std::string::npos) << error;
+  // Records read through the same reader.
+  eng::Json::ReadError readError;
+  EXPECT_FALSE(Parse<Reward>("{\"amount\":" + nested(200) + "}", &readError));
+  EXPECT_NE(readError.Text().find("nested deeper"), std::string::npos) << readError.Text();
+}
+
+TEST(JsonLimits, ObjectsKeepTextOrderAndTheLastOfARepeatedKey) {
+  eng::Json::Dynamic tree;
+  ASSERT_TRUE(eng::Json::ParseText(R"({"b":1,"a":{"x":[1,{"y":2}]},"b":3,"c":null})", tree));
+  EXPECT_EQ(tree.dump(), R"({"b":3,"a":{"x":[1,{"y":2}]},"c":null})");
+  // Many keys: each member is placed once, not looked up among all the others.
+  std::string text = "{";
+  for (int i = 0; i < 200000; ++i)
+    text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  text += "}";
+  ASSERT_TRUE(eng::Json::ParseText(text, tree));
+  ASSERT_EQ(tree.size(), 200000u);
+  EXPECT_EQ(eng::Json::View(tree).Members()[199999].first, "k199999");
+  for (const char* bad : {"", "{", "[1,]", "{\"a\":1} x", "nul", "{\"a\" 1}"}) {
+    std::string why;
+    EXPECT_FALSE(eng::Json::ParseText(bad, tree, &why)) << bad;
+    EXPECT_FALSE(why.empty()) << bad;
+  }
+}
+
 }  // namespace

@@ -26,4 +26,22 @@ TEST(Log, ThrowingSinkDoesNotBreakOthers) {
   EXPECT_TRUE(cap.Contains("still here"));
 }
 
+TEST(Log, OutsideTextsCannotStartALineOfTheirOwn) {
+  LogCapture cap;
+  const std::string link = "https://x.example/?a\n[error] forged line\r\t\x1b[31m\x7f";
+  Log::Info("Deeplink URL: {0}", link);
+  Log::Info("{0}|{1}", std::string_view("a\nb"), "c\nd");
+  Log::Exception("where", "multi\nline");
+  Log::Info("two\nlines {0}", 1);  // the program's own pattern is kept as written
+  const auto lines = cap.Messages();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Deeplink URL: https://x.example/?a\\n[error] forged line\\r\\t\\x1b[31m\\x7f");
+  EXPECT_EQ(lines[1], "a\\nb|c\\nd");
+  EXPECT_EQ(lines[2], "where: multi\\nline");
+  EXPECT_EQ(lines[3], "two\nlines 1");
+  const char* none = nullptr;
+  Log::Info("{0}", none);
+  EXPECT_TRUE(cap.Contains("(null)"));
+}
+
 }  // namespace eng

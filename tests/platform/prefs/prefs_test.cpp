@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -198,6 +199,69 @@ TEST(SqlitePrefsStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(ReadAll(dir / "prefs.db.corrupt-1"), "first");
   EXPECT_EQ(ReadAll(dir / "prefs.db.corrupt-2"), "second");
 }
+
+TEST(SqlitePrefsStore, AnEmptyFileIsReportedAsALostSaveAndStartsANewOne) {
+  TempDir dir;
+  WriteAll(dir / "prefs.db", "");
+  eng::LogCapture cap;
+  auto s = SqlitePrefsStore::OpenFile(dir / "prefs.db");
+  EXPECT_TRUE(cap.Contains(eng::LogLevel::Error, "prefs.db is empty (0 bytes): it holds no saved game"));
+  EXPECT_TRUE(s->IsPersistent());
+  EXPECT_TRUE(s->SetInt("fresh", 1));
+  s.reset();
+  eng::LogCapture again;
+  EXPECT_EQ(SqlitePrefsStore::OpenFile(dir / "prefs.db")->GetInt("fresh"), 1);
+  EXPECT_FALSE(again.Contains("is empty"));
+}
+
+TEST(SqlitePrefsStore, RowsWrittenByAnotherProgramReadAsTheirTypeSays) {
+  TempDir dir;
+  const auto path = dir / "prefs.db";
+  SqlitePrefsStore::OpenFile(path).reset();  // the table
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(
+      db,
+      "INSERT INTO prefs VALUES ('int', 0, 7), ('float', 1, 2.5), ('nan', 1, NULL), ('text', 2, 'a'),"
+      " ('blob', 2, x'610062'), ('wrong', 0, 'abc'), ('odd', 9, 'x')",
+      nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  eng::LogCapture cap;
+  auto s = SqlitePrefsStore::OpenFile(path);
+  EXPECT_EQ(s->GetInt("int"), 7);
+  EXPECT_EQ(s->GetFloat("float"), 2.5f);
+  EXPECT_TRUE(std::isnan(s->GetFloat("nan")));
+  EXPECT_EQ(s->GetString("text"), "a");
+  EXPECT_EQ(s->GetString("blob"), std::string("a\0b", 3));
+  EXPECT_EQ(s->GetInt("wrong", 5), 0);  // as SQLite converts the text
+  EXPECT_FALSE(s->HasKey("odd"));
+  EXPECT_TRUE(cap.Contains(eng::LogLevel::Warning, "\"odd\" has the unknown type 9"));
+}
+
+#ifdef DW_PREFS_READ_CHILD
+// Counts the file-lock system calls of a process that opens the store, writes once and then reads
+// `reads` times, traced from outside.
+int LockCalls(const fs::path& path, int reads, const fs::path& trace) {
+  const std::string command = "strace -f -qq -e trace=fcntl,flock -o '" + trace.string() + "' '" +
+                              DW_PREFS_READ_CHILD + "' '" + path.string() + "' " + std::to_string(reads) +
+                              " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return -1;
+  std::string text = ReadAll(trace);
+  int count = 0;
+  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; ++at) ++count;
+  return count;
+}
+
+TEST(SqlitePrefsStore, ReadsComeFromMemoryAndTakeNoFileLocks) {
+  if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  TempDir dir;
+  const int few = LockCalls(dir / "few.db", 10, dir / "few.trace");
+  if (few < 0) GTEST_SKIP() << "strace cannot trace here";
+  const int many = LockCalls(dir / "many.db", 20000, dir / "many.trace");
+  EXPECT_GT(few, 0);  // the open, the write and the close do lock
+  EXPECT_EQ(many, few) << "20,000 reads took " << (many - few) << " more lock calls than 10";
+}
+#endif
 
 TEST(SqlitePrefsStore, UnopenablePathFallsBackToMemoryAndTouchesNothing) {
   TempDir dir;

@@ -44,6 +44,18 @@ TEST(Links, AcceptsOnlyPlainWebLinksAndMailAddresses) {
       {"mailto:a%0A@example.com", false},
       {"mailto:a@example.com%", false},
       {"mailto:a@example.com?subject=two words", false},
+      // Only what the game's own support mail carries: one subject and one body.
+      {"mailto:a@example.com?subject=Hi", true},
+      {"mailto:a@example.com?BODY=x&Subject=y", true},
+      {"mailto:a@example.com?attach=/home/me/.ssh/id_rsa", false},
+      {"mailto:a@example.com?subject=Hi&attach=prefs.db", false},
+      {"mailto:a@example.com?cc=b@example.com", false},
+      {"mailto:a@example.com?bcc=b@example.com", false},
+      {"mailto:a@example.com?to=b@example.com", false},
+      {"mailto:a@example.com?subject=a&subject=b", false},
+      {"mailto:a@example.com?subject", false},
+      {"mailto:a@example.com?subject=a&", false},
+      {"mailto:a@example.com?subject=a#x", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsOpenableLink(c.url), c.accepted) << c.url;
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/log/log.h"
+#include "platform/services/service_files.h"
 #include "tests/platform/services/service_test_support.h"
 
 namespace eng {
@@ -164,6 +165,53 @@ TEST_F(RemoteConfigTest, ValuesActivatedAtAnEarlierStartApplyAtAnOfflineStart) {
   EXPECT_TRUE(cap.Contains(LogLevel::Error, "not readable JSON"));
   EXPECT_EQ(third->GetString("Key"), "");
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "remote_config_state.json.corrupt"));
+}
+
+TEST_F(RemoteConfigTest, AHostileValuesFileFailsLikeAnyFetchAndLargeOnesStayQuick) {
+  // Nested far past any record: refused by the reader, a failed fetch, the last activated values kept.
+  WriteValues(R"({"Key": "Kept"})");
+  {
+    auto first = Make();
+    ASSERT_TRUE(Poll(*first, first->Fetch()));
+    ASSERT_TRUE(Poll(*first, first->Activate()));
+  }
+  WriteValues(R"({"Key": "New", "deep": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  {
+    LogCapture cap;
+    auto rc = Make();
+    Task<bool> fetch = rc->Fetch();
+    ASSERT_TRUE(Poll(*rc, fetch));
+    EXPECT_TRUE(fetch.IsFaulted());
+    EXPECT_EQ(rc->GetLastFetchStatus(), LastFetchStatus::Failure);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, std::string(LocalRemoteConfigService::kValuesFileName) +
+                                                  " is not readable JSON (values are nested deeper"));
+    EXPECT_EQ(rc->GetString("Key"), "Kept");
+  }
+  // Many keys fetch, activate, are kept and come back at the next start.
+  std::string many = "{";
+  for (int i = 0; i < 200000; ++i) many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+  WriteValues(many + "}");
+  {
+    auto rc = Make();
+    ASSERT_TRUE(Poll(*rc, rc->Fetch()));
+    ASSERT_TRUE(Poll(*rc, rc->Activate()));
+  }
+  auto later = Make(RemoteFetchMode::Offline);
+  EXPECT_EQ(later->GetString("k199999"), "v");
+  EXPECT_EQ(later->Keys().size(), 200000u);
+}
+
+TEST(RemoteConfigFiles, ATreeTooDeepToWriteIsRefusedNotRecursedInto) {
+  nlohmann::ordered_json deep = nlohmann::ordered_json::array();
+  for (int i = 0; i < 100000; ++i) {
+    nlohmann::ordered_json outer = nlohmann::ordered_json::array();
+    outer.push_back(std::move(deep));
+    deep = std::move(outer);
+  }
+  LogCapture cap;
+  EXPECT_EQ(DumpJson(deep), "null");
+  EXPECT_TRUE(cap.Contains(LogLevel::Error, "is not written out"));
+  EXPECT_EQ(DumpJson(nlohmann::ordered_json::array({1, "a"})), R"([1,"a"])");
 }
 
 TEST_F(RemoteConfigTest, DependencyCheckCompletesOnAnotherThreadAndIsSeenOnlyByPolling) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/audio/audio_listener.h"
 #include "platform/log/log.h"
 #include "services/ads/mediation_integration.h"
@@ -142,8 +144,13 @@ TEST_F(Mediation, MilestonesFireAtExactlyFiveAndFifteenGrantedRewards) {
     const char* token;
   };
   const Case cases[] = {
-      {4, true, "watch_rewarded_5", "and005"},    {5, true, nullptr, nullptr},  {13, false, nullptr, nullptr},
-      {14, false, "watch_rewarded_15", "and015"}, {15, true, nullptr, nullptr},
+      {4, true, "watch_rewarded_5", "and005"},
+      {5, true, nullptr, nullptr},
+      {13, false, nullptr, nullptr},
+      {14, false, "watch_rewarded_15", "and015"},
+      {15, true, nullptr, nullptr},
+      // At the largest count the counter stays there; the reward is still paid.
+      {std::numeric_limits<int>::max(), true, nullptr, nullptr},
   };
   InstallServices();
   auto* ads = MakeManager<MediationIntegration>();
@@ -164,7 +171,7 @@ TEST_F(Mediation, MilestonesFireAtExactlyFiveAndFifteenGrantedRewards) {
     }
     RunUntilOverlayGone();
 
-    EXPECT_EQ(ads->RV_COUNT(), c.before + 1);
+    EXPECT_EQ(ads->RV_COUNT(), c.before == std::numeric_limits<int>::max() ? c.before : c.before + 1);
     EXPECT_EQ(paid, c.requester ? 1 : 0);
     auto events = Records("attribution.jsonl", "event");
     events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(eventsBefore));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "core/data/data_manager.h"
 #include "core/game/game_values.h"
 #include "house/data/home_definition.h"
+#include "house/data/home_element.h"
+#include "house/data/home_value_update_rc.h"
 #include "platform/assets/assets.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
@@ -220,10 +223,7 @@ TEST_F(Appliers, UnreadableOrInvalidValuesFollowEachAppliersPolicyAndSpareTheOth
        Expect::Kept},
       {"mini_games_config", R"({"progressRequiredToCompleteLevel":1.5})", "RemoteConfigForMinigames",
        Expect::Kept},
-      {"REWARD_SETTINGS", R"({"freeDiamonds":{"name":"freeDiamonds","rewardInfo":[]}})", "RemoteConfigReward",
-       Expect::Kept},
-      {"REWARD_SETTINGS", R"({"timeTravel":{"name":"timeTravel","rewardInfo":[-250]}})", "RemoteConfigReward",
-       Expect::Kept},
+      {"REWARD_SETTINGS", "{not json", "RemoteConfigReward", Expect::Kept},
       {"GAME_DEFAULT_SETTINGS", R"({"defaultCoinPerSec":-1})", "RemoteConfigGameDefaultSettings",
        Expect::Kept},
       {"trivia_config", R"({"rewardCalculationSec":-10})", "RemoteConfigTrivia", Expect::Kept},
@@ -324,36 +324,83 @@ TEST_F(Appliers, SettingsLinksMustBeWebLinksAndThePlainAddressOrAllFourTextsStay
 // The home values
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(Appliers, HomeValuesArePublishedAsAnUpdatedCopyOnlyWhenTheWholeRecordIsUsable) {
-  const std::string shipped = *eng::Assets::LoadText("game_values_home_1");
-  const int limitBefore = GameValues::finalHomeElements[0].FindElement(static_cast<ElementID>(1))->MaxLimit;
+TEST_F(Appliers, EachRewardKindIsCheckedOnItsOwnAndTheFitOnesApply) {
+  GameConfig& config = Config();
+  config = GameConfig{};
+  config.rewardConfig.key.timeFrequency = 77;
+  config.rewardConfig.freeDiamonds.rewardInfo = {77};
+  eng::LogCapture cap;
+  // A frequency of 0 would stop the bubbles; an empty reward list has nothing to pay.
+  Apply(
+      {{"REWARD_SETTINGS",
+        R"({"timeTravel":{"name":"timeTravel","enable":true,"timeFrequency":30,"speed":2,"rewardInfo":[9]},)"
+        R"("freeDiamonds":{"name":"freeDiamonds","timeFrequency":5,"rewardInfo":[]},)"
+        R"("key":{"name":"key","enable":true,"timeFrequency":0,"speed":1,"rewardInfo":[1]}})"}});
+  EXPECT_EQ(config.rewardConfig.timeTravel.timeFrequency, 30);
+  EXPECT_EQ(config.rewardConfig.timeTravel.rewardInfo, std::vector<int>{9});
+  EXPECT_EQ(config.rewardConfig.key.timeFrequency, 77);
+  EXPECT_EQ(config.rewardConfig.freeDiamonds.rewardInfo, std::vector<int>{77});
+  EXPECT_TRUE(cap.Contains(eng::LogLevel::Warning,
+                           "REWARD_SETTINGS\" cannot be used: key.timeFrequency must be above 0"));
+  EXPECT_TRUE(cap.Contains("freeDiamonds.rewardInfo must not be empty"));
+  EXPECT_EQ(cap.Count("Remote config, Invalid Data RemoteConfigReward"), 2);
+}
 
-  struct Case {
-    std::string value;
-    const char* logged;  // a part of the error's message
+TEST_F(Appliers, HomeValuesApplyEntryByEntryAndAnUnreadableRecordChangesNothing) {
+  const std::string shipped = *eng::Assets::LoadText("game_values_home_1");
+  auto element = [](int id) {
+    return GameValues::finalHomeElements[0].FindElement(static_cast<ElementID>(id));
   };
-  const Case refused[] = {
-      {"{not json", "syntax error"},
-      {R"({"homeID":1,"roomList":[{"roomID":0,"keysRequiredToUnlock":0,"elementList":[{"elementID":1,)"
-       R"("displayName":"W","defaultUnitsCost":1,"unitBoostPerSecond":1,"maxLimit":0,"keysAwarded":1,)"
-       R"("defaultUnitsCostMultiplier":1}]}]})",
-       "maxLimit"},
-  };
-  for (const Case& c : refused) {
-    SCOPED_TRACE(c.value);
+  const int limitBefore = element(1)->MaxLimit;
+
+  {
     eng::LogCapture cap;
     const HomeElement* live = &GameValues::finalHomeElements[0];
-    Apply({{"game_values_home_1", c.value}});
+    Apply({{"game_values_home_1", "{not json"}});
+    EXPECT_TRUE(cap.Contains(eng::LogLevel::Error, "Home data not updated from RV values"));
     EXPECT_TRUE(cap.Contains(eng::LogLevel::Error, "Remote config, Invalid Data \n"));
-    EXPECT_TRUE(cap.Contains(c.logged));
+    EXPECT_TRUE(cap.Contains("syntax error"));
     EXPECT_TRUE(cap.Contains("RemoteConfigGameValues"));
     EXPECT_EQ(&GameValues::finalHomeElements[0], live);  // the same list, untouched
-    EXPECT_EQ(GameValues::finalHomeElements[0].FindElement(static_cast<ElementID>(1))->MaxLimit, limitBefore);
+    EXPECT_EQ(element(1)->MaxLimit, limitBefore);
   }
+
+  // Unfit entries (a limit of 0, a cost multiplier of 0, a negative key count) keep their own values;
+  // everything else in the record applies.
+  std::optional<HomeValueUpdateRC> record = HomeValueUpdateRC::FromJson(shipped);
+  ASSERT_TRUE(record);
+  HomeValueUpdateRC::RoomElementRC* room = nullptr;
+  for (auto& r : record->roomList)
+    for (auto& e : r.elementList)
+      if (e.elementID == 1) room = &r;
+  ASSERT_NE(room, nullptr);
+  ASSERT_GE(room->elementList.size(), 3u);
+  auto liveRoom = [&]() -> const RoomElement* {
+    for (const RoomElement& r : GameValues::finalHomeElements[0].Rooms)
+      if (static_cast<int>(r.roomID) == room->roomID) return &r;
+    return nullptr;
+  };
+  ASSERT_NE(liveRoom(), nullptr);
+  const int roomKeysBefore = liveRoom()->KeysRequiredToUnlock;
+  room->keysRequiredToUnlock = -3;
+  room->elementList[0].maxLimit = 0;
+  room->elementList[1].defaultUnitsCostMultiplier = 0.0f;
+  room->elementList[2].displayName = "Renamed";
+  const int id0 = room->elementList[0].elementID, id1 = room->elementList[1].elementID;
+  const float multiplierBefore = element(id1)->DefaultUnitsCostMultiplier;
+  eng::LogCapture cap;
+  Apply({{"game_values_home_1", record->ToJson()}});
+  EXPECT_FALSE(cap.Contains("Invalid Data"));
+  EXPECT_TRUE(cap.Contains(eng::LogLevel::Error, "maxLimit 0 is below 1"));
+  EXPECT_TRUE(cap.Contains(eng::LogLevel::Error, "defaultUnitsCostMultiplier is not a number above 0"));
+  EXPECT_TRUE(cap.Contains(eng::LogLevel::Error, "keysRequiredToUnlock -3 is negative"));
+  EXPECT_EQ(element(id0)->MaxLimit, limitBefore);
+  EXPECT_EQ(element(id1)->DefaultUnitsCostMultiplier, multiplierBefore);
+  EXPECT_EQ(element(room->elementList[2].elementID)->title, "Renamed");
+  EXPECT_EQ(liveRoom()->KeysRequiredToUnlock, roomKeysBefore);
 
   // No home to update is a failure as well.
   GameValues::finalHomeElements.clear();
-  eng::LogCapture cap;
   Apply({{"game_values_home_1", shipped}});
   EXPECT_TRUE(cap.Contains("Remote config, Invalid Data \n"));
   EXPECT_TRUE(GameValues::finalHomeElements.empty());

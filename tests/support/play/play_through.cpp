@@ -19,6 +19,7 @@
 #include "core/startup/game_loader.h"
 #include "core/startup/game_process.h"
 #include "core/startup/loading_scene.h"
+#include "platform/app/app_options.h"
 #include "platform/app/application.h"
 #include "platform/backends/ad_overlay_view.h"
 #include "platform/backends/desktop_backend.h"
@@ -44,6 +45,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remoteconfig/remote_config_service_utility.h"
+#include "services/remoteconfig/startup_deadline.h"
 #include "tests/support/ui/ui_driver.h"
 #include "ui/order/draw_order.h"
 
@@ -135,8 +137,12 @@ bool Player::StartGame(double maxSeconds) {
   GameProcess::Options process;
   process.dataDir = dataDir_;
   process.headless = false;
+  process.developer = eng::ParseAppOptions(options_.args).developer;
   process.nowText = [clock = clock_] { return ClockText(clock->LocalNow()); };
   GameProcess::Begin(process);
+  // The frames advance the injected clock at a fixed step, faster than the wall's: the start-up's
+  // waits on service workers count in that clock, or a slow worker stalls the start for good.
+  StartupDeadline::SetSimulatedClock(true);
 
   const eng::AppSetup setup = GameAppSetup();
   eng::DesktopOptions desktop;

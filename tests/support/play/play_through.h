@@ -67,6 +67,8 @@ struct PlayOptions {
   bool drawEveryFrame = false;
   // Where Shoot writes; empty: play-shots/ in the build folder.
   std::filesystem::path shotsDir;
+  // The executable's command line (its process options, such as --developer).
+  std::vector<std::string> args;
 };
 
 class Player {
