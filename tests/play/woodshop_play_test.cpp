@@ -400,12 +400,16 @@ void WoodShopPlay::ExpectPieceInHouse(const Level& level, const std::string& whe
   SCOPED_TRACE(level.uniqueID + " " + when);
   WoodShopInHouse* wood = Wood();
   ASSERT_NE(wood, nullptr);
-  ASSERT_TRUE(player.WaitUntil([&] { return !wood->IsPlacing(); }, 15.0));
   const std::string kind = level.activityList.back().uniqueID;
   const WoodObjPlacementsData::WoodObjData* record = nullptr;
-  for (const auto& r : wood->woodObjPlacementsManager->woodObjDatas)
-    if (r.uniqueID == kind) record = &r;
-  ASSERT_NE(record, nullptr) << "the piece is kept";
+  auto find = [&] {
+    record = nullptr;
+    for (const auto& r : wood->woodObjPlacementsManager->woodObjDatas)
+      if (r.uniqueID == kind) record = &r;
+    return record != nullptr;
+  };
+  // The placement starts once the claim's advertisement has closed.
+  ASSERT_TRUE(player.WaitUntil([&] { return find() && !wood->IsPlacing(); }, 15.0)) << "the piece is kept";
   eng::GameObject* piece = record->viewObject.Get();
   ASSERT_TRUE(piece && piece->ActiveInHierarchy());
   // Drawn by the house camera, whole, where the player looks at the house.

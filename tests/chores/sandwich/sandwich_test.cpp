@@ -33,6 +33,8 @@ class SandwichTest : public ::testing::Test {
     game = dynamic_cast<SandwichManager*>(host->game.Get());
     ASSERT_NE(game, nullptr);
     h.RunFrames(1);
+    // The scene opens behind its fade, which takes the pointer until it has cleared.
+    ASSERT_TRUE(h.RunUntil([&] { return !host->dummyfade->GetBlocksRaycasts(); }, 120));
   }
 
   // The table ingredient of an id (the one laid out in the scene; its copies lie on the same spot).
