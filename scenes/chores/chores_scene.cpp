@@ -247,7 +247,8 @@ void Build(eng::Scene& scene) {
   barBack->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   barBack->SetAnchoredPosition({0.0f, -130.0f});
   barBack->SetSizeDelta({760.0f, 56.0f});
-  eng::RectTransform* fillRt = UiPanel("Fill", barBack, {0.35f, 0.85f, 0.4f, 1.0f});
+  eng::RectTransform* fillRt =
+      UiPanel("Fill", barBack, kAdGreen);  // dark enough for the white percentage over it
   eng::StretchToParent(fillRt, 6.0f);
   auto* fill = fillRt->GetGameObject()->GetComponent<eng::Image>();
   fill->SetType(eng::ImageType::Filled);

@@ -141,7 +141,8 @@ MyGameplayScreen* BuildHud(eng::Transform* canvas) {
   eng::RectTransform* bar =
       Place(Panel("Progress", t, {0.15f, 0.12f, 0.1f, 0.8f}), {0.5f, 1.0f}, {0.0f, -260.0f}, {760.0f, 56.0f});
   hud->progressGO = bar->GetGameObject();
-  eng::RectTransform* fillRt = Panel("Fill", bar, {0.95f, 0.7f, 0.3f, 1.0f});
+  eng::RectTransform* fillRt =
+      Panel("Fill", bar, {0.62f, 0.33f, 0.05f, 1.0f});  // dark enough for the white percentage
   eng::StretchToParent(fillRt, 6.0f);
   auto* fill = fillRt->GetGameObject()->GetComponent<eng::Image>();
   fill->SetType(eng::ImageType::Filled);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/backends/ad_overlay_view.h"
+#include "platform/backends/desktop_backend.h"
+#include "platform/backends/image_rgba.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
@@ -138,6 +140,13 @@ class WoodShopPlay : public ::testing::Test {
   void ClaimByAd();
   // The crafted piece of `level` in the house: drawn by the house camera at its slot, with its finish.
   void ExpectPieceInHouse(const Level& level, const std::string& when);
+  // How the object shows in the current frame through the camera: the pixels that change when it is
+  // drawn, and their mean colour.
+  struct DrawnLook {
+    int pixels = 0;
+    glm::vec3 mean{0.0f};
+  };
+  DrawnLook LookOf(const eng::Camera& camera, eng::GameObject& object);
 
   play::Player player;
   glm::ivec2 window_ = play::PlayOptions{}.windowSize;
@@ -402,14 +411,17 @@ void WoodShopPlay::ExpectPieceInHouse(const Level& level, const std::string& whe
   ASSERT_NE(wood, nullptr);
   const std::string kind = level.activityList.back().uniqueID;
   const WoodObjPlacementsData::WoodObjData* record = nullptr;
-  auto find = [&] {
-    record = nullptr;
-    for (const auto& r : wood->woodObjPlacementsManager->woodObjDatas)
-      if (r.uniqueID == kind) record = &r;
-    return record != nullptr;
-  };
-  // The placement starts once the claim's advertisement has closed.
-  ASSERT_TRUE(player.WaitUntil([&] { return find() && !wood->IsPlacing(); }, 15.0)) << "the piece is kept";
+  // Kept once the house is back (after the advertisement has handed the game back), then dropped
+  // into its slot.
+  ASSERT_TRUE(player.WaitUntil(
+      [&] {
+        record = nullptr;
+        for (const auto& r : wood->woodObjPlacementsManager->woodObjDatas)
+          if (r.uniqueID == kind) record = &r;
+        return record && !wood->IsPlacing();
+      },
+      20.0))
+      << "the piece is kept and placed";
   eng::GameObject* piece = record->viewObject.Get();
   ASSERT_TRUE(piece && piece->ActiveInHierarchy());
   // Drawn by the house camera, whole, where the player looks at the house.
@@ -429,6 +441,15 @@ void WoodShopPlay::ExpectPieceInHouse(const Level& level, const std::string& whe
   const glm::vec4 finish = level.isDefaltTexture ? WoodObjPlacementsData::WoodTone()
                                                  : glm::vec4(level.varnishColor.r, level.varnishColor.g,
                                                              level.varnishColor.b, level.varnishColor.a);
+  // What is drawn: the frame with the piece and without it differ where it stands, and a painted
+  // piece shows its paint there.
+  const DrawnLook look = LookOf(*drawing, *piece);
+  EXPECT_GT(look.pixels, 40) << "the piece is hidden: drawing it changes " << look.pixels << " pixels";
+  if (!level.isDefaltTexture) {
+    const glm::vec3 paint(level.varnishColor.r, level.varnishColor.g, level.varnishColor.b);
+    EXPECT_GT(glm::dot(glm::normalize(look.mean), glm::normalize(paint)), 0.97f)
+        << "drawn in (" << look.mean.r << ", " << look.mean.g << ", " << look.mean.b << "), not in its paint";
+  }
   const auto parts =
       piece->GetComponent<FurnitureItem>()->woodenParents->GetComponentsInChildren<addColor1>();
   ASSERT_FALSE(parts.empty());
@@ -441,6 +462,36 @@ void WoodShopPlay::ExpectPieceInHouse(const Level& level, const std::string& whe
     EXPECT_EQ(shader, level.isDefaltTexture ? eng::ShaderName::kVertexColorBlend : eng::ShaderName::kLit)
         << part->GetName();
   }
+}
+
+WoodShopPlay::DrawnLook WoodShopPlay::LookOf(const eng::Camera& camera, eng::GameObject& object) {
+  std::vector<eng::MeshRenderer*> renderers = object.GetComponentsInChildren<eng::MeshRenderer>();
+  glm::vec2 low(1e9f), high(-1e9f);
+  for (const eng::MeshRenderer* r : renderers) {
+    const eng::Bounds b = r->GetBounds();
+    for (int k = 0; k < 8; ++k) {
+      const glm::vec3 corner((k & 1) ? b.GetMax().x : b.GetMin().x, (k & 2) ? b.GetMax().y : b.GetMin().y,
+                             (k & 4) ? b.GetMax().z : b.GetMin().z);
+      const glm::vec2 p = Pixel(camera, corner);
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+  }
+  const eng::ImageRgba shown = player.Backend().CaptureFrame(player.Engine());
+  for (eng::MeshRenderer* r : renderers) r->SetEnabled(false);
+  const eng::ImageRgba hidden = player.Backend().CaptureFrame(player.Engine());
+  for (eng::MeshRenderer* r : renderers) r->SetEnabled(true);
+  DrawnLook look;
+  glm::vec3 sum(0.0f);
+  for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y)
+    for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x) {
+      const eng::ColorRgba8 a = shown.Pixel(x, y), b = hidden.Pixel(x, y);
+      if (a == b) continue;
+      ++look.pixels;
+      sum += glm::vec3(a.r, a.g, a.b) / 255.0f;
+    }
+  if (look.pixels > 0) look.mean = sum / static_cast<float>(look.pixels);
+  return look;
 }
 
 // ---------------------------------------------------------------- the play-through

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "chores/bulb/change_bulb_game.h"
 #include "chores/host/chores_game_handler.h"
 #include "chores/host/chores_game_handler_events.h"
 #include "core/currency/idle_currency.h"
@@ -347,6 +348,30 @@ std::vector<GalleryItem> GalleryItems() {
     const std::string name(kChoresGameTypeNames[i]);
     add(Lower(name) + "_start", "Chores", name + ": start", Chore(type, false));
     add(Lower(name) + "_reward", "Chores", name + ": reward popup", Chore(type, true));
+  }
+
+  // The shared chore HUD with its bar part way (the percentage over the fill and over the empty part).
+  add("chore_progress", "Chores", "Chore_Sofa: the progress bar at 60%", [](GameSession& s) {
+    if (!Chore(ChoresGameType::Chore_Sofa, false)(s)) return false;
+    ChoresGameHandler* host = ChoresGameHandler::Live();
+    if (!host) return false;
+    host->tempProgress = 0.6f;
+    s.Seconds(1.5);
+    return true;
+  });
+  // The bulb's later steps: screwing the new bulb in, then pulling the wire.
+  for (int step = 2; step <= 3; ++step) {
+    add(fmt::format("chore_changebulb_step_{}", step), "Chores",
+        fmt::format("Chore_ChangeBulb: step {}", step), [step](GameSession& s) {
+          if (!Chore(ChoresGameType::Chore_ChangeBulb, false)(s)) return false;
+          auto* bulb = eng::FindObjectOfType<ChangeBulbGame>();
+          if (!bulb) return false;
+          for (int i = 1; i < step; ++i) {
+            bulb->Callbacks();
+            s.Seconds(2.5);
+          }
+          return true;
+        });
   }
 
   // ---- wood shop

@@ -65,7 +65,9 @@ void GameSession::Seconds(double seconds) {
 }
 
 bool GameSession::ReachHouse() {
-  for (int i = 0; i < 30 * 60; ++i) {
+  // The start-up waits on worker threads (the remote configuration's check) as well as on frames; a
+  // busy machine answers them late in game time, so the budget is generous.
+  for (int i = 0; i < 120 * 60; ++i) {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->isGameInitialized) {
       Seconds(1.0);

@@ -39,7 +39,7 @@ class GameSession {
 
   // Runs frames for `seconds` of game time.
   void Seconds(double seconds);
-  // Runs frames until the house is built and its opening fade is over; false after 30 s.
+  // Runs frames until the house is built and its opening fade is over; false after 120 s of game time.
   bool ReachHouse();
   // Loads the house scene afresh (over the saved game as it stands) and waits for it.
   bool ReloadHouse();

@@ -141,7 +141,9 @@ eng::Routine ScrewDriverN::Travel(bool isForce) {
 }
 
 void ScrewDriverN::Update() {
-  if (!baseGameManager || !screwinController) return;
+  // The run is freed as its step is torn down (the next step starts from a tap in the input phase),
+  // while this driver, under the run's root, lives on until the end of that frame.
+  if (IsDestroying() || !baseGameManager || !screwinController) return;
   const int n = screwinController->DrillCount();
   const float progress =
       isFurnitureDone
