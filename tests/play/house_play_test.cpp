@@ -354,6 +354,18 @@ TEST(HousePlay, RowsKeysEveryRoomAndTheWholeHomeProgress) {
 // The cash the HUD's coordinator holds.
 double Cash() { return Data().CurrentUnits().RealValue(); }
 
+// The welcome-back screen comes, and its COLLECT pays the cash it shows.
+void CollectWelcomeBack(play::Player& player, const char* shot) {
+  ASSERT_TRUE(player.WaitUntil([&] { return player.FindText("Welcome back!") != nullptr; }, 5.0))
+      << "no welcome-back";
+  player.Shoot(shot);
+  const double before = Cash();
+  ASSERT_TRUE(player.TapText("COLLECT"));
+  player.Wait(1.5);
+  EXPECT_GT(Cash(), before);
+  EXPECT_EQ(player.FindText("Welcome back!"), nullptr);
+}
+
 TEST(HousePlay, PausedAndQuitTimeIsPaidOnceByTheWelcomeBackAndTimeTravelSpendsDiamonds) {
   play::Player player;
   ASSERT_TRUE(player.StartGame());
@@ -368,24 +380,11 @@ TEST(HousePlay, PausedAndQuitTimeIsPaidOnceByTheWelcomeBackAndTimeTravelSpendsDi
   EXPECT_EQ(Cash(), atPause) << "income ran on while the game was in the background";
   player.AdvanceClock(600.0);
   player.Resume();
-  ASSERT_TRUE(player.WaitUntil([&] { return player.FindText("Welcome back!") != nullptr; }, 3.0))
-      << "no welcome-back after ten minutes away";
-  player.Shoot("house-welcome-back-after-pause");
-  const double beforeCollect = Cash();
-  ASSERT_TRUE(player.TapText("COLLECT"));
-  player.Wait(1.5);
-  EXPECT_GT(Cash(), beforeCollect);
-  EXPECT_EQ(player.FindText("Welcome back!"), nullptr);
+  CollectWelcomeBack(player, "house-welcome-back-after-pause");
 
   // ---- an hour away with the game closed
   ASSERT_TRUE(player.RestartAfter(3600.0));
-  ASSERT_TRUE(player.WaitUntil([&] { return player.FindText("Welcome back!") != nullptr; }, 5.0))
-      << "no welcome-back after an hour away";
-  player.Shoot("house-welcome-back-after-restart");
-  const double beforeSecond = Cash();
-  ASSERT_TRUE(player.TapText("COLLECT"));
-  player.Wait(1.5);
-  EXPECT_GT(Cash(), beforeSecond);
+  CollectWelcomeBack(player, "house-welcome-back-after-restart");
 
   // ---- time travel bought with diamonds
   const float diamonds = Data().CurrentDiamonds();

@@ -32,8 +32,9 @@ class SandwichTest : public ::testing::Test {
     ASSERT_TRUE(h.RunUntil([&] { return (host = ChoresGameHandler::Live()) && host->game; }, 30));
     game = dynamic_cast<SandwichManager*>(host->game.Get());
     ASSERT_NE(game, nullptr);
-    // The opening fade takes presses until it has cleared.
-    h.RunSeconds(ChoresGameHandler::kFadeSeconds + 0.1);
+    h.RunFrames(1);
+    // The scene opens behind its fade, which takes the pointer until it has cleared.
+    ASSERT_TRUE(h.RunUntil([&] { return !host->dummyfade->GetBlocksRaycasts(); }, 120));
   }
 
   // The table ingredient of an id (the one laid out in the scene; its copies lie on the same spot).
