@@ -211,7 +211,7 @@ TEST(HostileSurroundings, TheGameFindsItsAssetsFromAnyWorkingFolder) {
   elsewhere.args = {
       "--headless", "--frames", "2", "--data-dir", data.string(), "--assets-dir", (dir / "nowhere").string()};
   const Result bad = RunGame(elsewhere);
-  EXPECT_TRUE(bad.Printed("nowhere")) << bad.output;
+  EXPECT_TRUE(bad.Printed("nowhere' is not a folder")) << bad.output;
 }
 
 }  // namespace
