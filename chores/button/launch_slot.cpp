@@ -1,8 +1,8 @@
 #include "chores/button/launch_slot.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include "chores/button/chores_button.h"
 #include "platform/ui/button.h"
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"
@@ -35,10 +35,17 @@ bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
   fill->SetFillOrigin(eng::Image::kOriginTop);
   fill->SetFillAmount(0.0f);
   fill->SetRaycastTarget(false);
+  // The seconds left on a dark plate of their own, legible over the button and the sweep alike.
+  eng::RectTransform* plate = eng::CreateUiObject("TimerPlate", ring->GetTransform());
+  plate->SetSizeDelta(glm::vec2(96.0f, 48.0f));
+  auto* plateImage = plate->GetGameObject()->AddComponent<eng::Image>();
+  plateImage->SetColor(glm::vec4(0.08f, 0.08f, 0.1f, 0.8f));
+  plateImage->SetRaycastTarget(false);
   eng::RectTransform* timer = eng::CreateUiObject("Timer", ring->GetTransform());
-  eng::StretchToParent(timer);
+  timer->SetSizeDelta(glm::vec2(92.0f, 44.0f));
   auto* text = timer->GetGameObject()->AddComponent<eng::Text>();
   text->SetFontSize(32);
+  text->FitWithin(18);
   text->SetAlignment(eng::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
   button.progressObj = ring->GetGameObject();
@@ -46,9 +53,11 @@ bool Wire(ChoresButton& button, eng::Transform& slot, BottomButtonLayout& bar,
   button.timerText = text;
   ring->GetGameObject()->SetActive(false);
   // The sweep of light while ready, kept inside the button.
-  if (!slot.GetGameObject()->GetComponent<eng::RectMask2D>()) slot.GetGameObject()->AddComponent<eng::RectMask2D>();
+  if (!slot.GetGameObject()->GetComponent<eng::RectMask2D>())
+    slot.GetGameObject()->AddComponent<eng::RectMask2D>();
   eng::RectTransform* shine = eng::CreateUiObject("Shine", &slot);
-  shine->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(-600.0f, 0.0f), glm::vec2(50.0f, 260.0f));
+  shine->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(-600.0f, 0.0f),
+             glm::vec2(50.0f, 260.0f));
   shine->GetTransform()->SetLocalRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
   auto* light = shine->GetGameObject()->AddComponent<eng::Image>();
   light->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));

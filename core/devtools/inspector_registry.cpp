@@ -104,7 +104,8 @@ bool InspectorRegistry::SetObjectsOf(Type t,
   ClassDescription* d = Describe(t, "an object lookup");
   if (!d) return false;
   if (d->fromComponent) {
-    eng::Log::Warning("InspectorRegistry: {0} is a component class; its objects are the scenes' own", d->name);
+    eng::Log::Warning("InspectorRegistry: {0} is a component class; its objects are the scenes' own",
+                      d->name);
     return false;
   }
   d->objects = std::move(lookup);

@@ -17,7 +17,6 @@ constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kPanel{0.96f, 0.94f, 0.9f, 1.0f};
 constexpr glm::vec4 kTile{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
-constexpr glm::vec4 kDiamond{0.35f, 0.75f, 0.95f, 1.0f};
 constexpr glm::vec4 kAd{0.95f, 0.6f, 0.2f, 1.0f};
 constexpr glm::vec4 kOwned{0.3f, 0.75f, 0.35f, 1.0f};
 constexpr glm::vec4 kClose{0.72f, 0.2f, 0.2f, 1.0f};
@@ -42,7 +41,7 @@ CateLogOptionsItem* BuildTile(eng::Transform* panel, int i) {
 
   eng::RectTransform* diamond =
       Place("Diamond", tile->GetTransform(), glm::vec2(-50.0f, -100.0f), glm::vec2(50.0f));
-  AddImage(diamond, "ui/diamond", kDiamond)->SetRaycastTarget(false);
+  AddImage(diamond, "ui/diamond", kTile)->SetRaycastTarget(false);
   item->diamondImage = diamond->GetGameObject();
   item->text =
       AddLabel(Place("Price", tile->GetTransform(), glm::vec2(30.0f, -100.0f), glm::vec2(120.0f, 50.0f)), "",

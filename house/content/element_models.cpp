@@ -816,7 +816,9 @@ std::vector<PieceModel> Garden(const RoomStyle&) {
 
 }  // namespace
 
-std::vector<PieceModel> ElementModel(ElementID id, const RoomStyle& st) {
+namespace {
+
+std::vector<PieceModel> Model(ElementID id, const RoomStyle& st) {
   switch (id) {
     case ElementID::BedRoom_Wall:
     case ElementID::Bathroom_WALL:
@@ -901,4 +903,15 @@ std::vector<PieceModel> ElementModel(ElementID id, const RoomStyle& st) {
       return Garden(st);
   }
   return {};
+}
+
+}  // namespace
+
+std::vector<PieceModel> ElementModel(ElementID id, ElementType kind, const RoomStyle& st) {
+  std::vector<PieceModel> pieces = Model(id, st);
+  const bool followsOpenings = kind == ElementType::Wall || kind == ElementType::Flooring ||
+                               kind == ElementType::Paint || kind == ElementType::Curtains;
+  if (HouseLayout::RoomYaw(st.room) != 0.0f && !followsOpenings)
+    for (PieceModel& p : pieces) p.shape.MirrorX();
+  return pieces;
 }

@@ -36,5 +36,6 @@ void Add(Shape& s, HouseLayout::Side side, const std::vector<HouseLayout::Openin
 void Fittings(Shape& s, const HouseLayout::Opening& opening, float plane, float depth);
 }  // namespace HouseWalls
 
-// Empty for an element the house has no model for.
-std::vector<PieceModel> ElementModel(ElementID id, const HouseLayout::RoomStyle& style);
+// Empty for an element the house has no model for. The furniture of a turned room (HouseLayout::RoomYaw) is
+// mirrored left to right, so that it keeps clear of its doors, which the turn moves to the other side.
+std::vector<PieceModel> ElementModel(ElementID id, ElementType type, const HouseLayout::RoomStyle& style);

@@ -20,6 +20,7 @@
 #include "house/views/material_version.h"
 #include "house/views/position_element_view.h"
 #include "house/views/standard_element_view.h"
+#include "house/views/wall_animation.h"
 #include "platform/log/log.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
@@ -131,7 +132,7 @@ ViewUpdateBehaviour* BuildPiece(StandardElementView& view, const Element& elemen
 
 void BuildElementView(eng::Transform* room, const Element& element, const HouseLayout::RoomStyle& style,
                       const Shared& shared) {
-  const std::vector<PieceModel> models = ElementModel(element.elementID, style);
+  const std::vector<PieceModel> models = ElementModel(element.elementID, element.elementType, style);
   if (models.empty()) {
     eng::Log::Error("HouseContent: no 3D model for {0}", ToName(element.elementID));
     return;
@@ -149,6 +150,17 @@ void BuildElementView(eng::Transform* room, const Element& element, const HouseL
     view->viewUpdateBehaviours.emplace_back(BuildPiece(*view, element, model, finishes, shared, slide));
     slides.push_back(slide);
   }
+  // The walls and floors also carry their progress-to-height helpers, resting at the walls' and floors'
+  // own places (nothing feeds them), and a finished element without versions its completion hook.
+  if (element.elementType == ElementType::Wall || element.elementType == ElementType::Flooring) {
+    std::vector<eng::Ref<eng::Transform>> pieces;
+    for (const auto& part : view->viewUpdateBehaviours) pieces.emplace_back(part->GetTransform());
+    if (element.elementType == ElementType::Wall)
+      object->AddComponent<WallAnimation>()->walls = pieces;
+    else
+      object->AddComponent<FloorlAnimation>()->targets = pieces;
+  }
+  if (finishes) object->AddComponent<ElementCompletedDestroyScripts>();
   view->DivideDivideProgressInEqualPart();
   // The sums of 1/n may stop short of 1; the last part must hold the finished element.
   view->viewUpdateBehaviours.back()->range.y = 1.0f;
@@ -174,7 +186,7 @@ void AddPoints(eng::Transform* parent, RoomView& room, const std::vector<glm::ve
 // the finished ones hide them as they appear.
 Shape ShellOf(RoomID room) {
   using HouseLayout::Side;
-  const glm::vec4 slab = Rgb(196, 188, 176), brick = Rgb(182, 126, 100), brickTop = Rgb(150, 100, 80);
+  const glm::vec4 slab = Rgb(158, 150, 140), brick = Rgb(182, 126, 100), brickTop = Rgb(150, 100, 80);
   const std::vector<HouseLayout::Opening> openings = HouseLayout::OpeningsOf(room);
   const float h = kRoomHalf, t = 0.08f, top = kWallHeight - 0.04f,
               plane = h - HouseLayout::kWallThickness / 2;
@@ -212,7 +224,7 @@ void BuildInteriorShell(eng::Transform* room, RoomView& view, const Shared& shar
       .Sphere(0.22f, {0, 0.54f, 0}, Rgb(70, 140, 70))
       .Sphere(0.16f, {0.1f, 0.71f, 0.05f}, Rgb(100, 170, 80));
   eng::GameObject* small = MeshObject("Plant", room, plant, shared.plain);
-  small->GetTransform()->SetLocalPosition({1.2f, 0.0f, -1.62f});
+  small->GetTransform()->SetLocalPosition({0.3f, 0.0f, -1.65f});
   small->SetActive(false);
   view.smallObjFromRoom.emplace_back(small);
 }

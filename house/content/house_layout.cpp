@@ -48,6 +48,8 @@ Opening BackWindowOf(RoomID room) {
     default:
       break;
   }
+  // A turned room is furnished mirrored (see element_models.h), its window with it.
+  if (RoomYaw(room) != 0.0f) centre = -centre;
   return {Side::Back, centre - 0.5f, centre + 0.5f, 0.9f, 1.7f, false};
 }
 

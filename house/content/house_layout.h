@@ -32,7 +32,7 @@ inline constexpr glm::vec3 kOuterRigRest{-3.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 kOuterCameraOffset{0.0f, 22.0f, -17.0f};
 // The whole-house view shows the house just below the middle of the screen: clear of the first-run
 // prompt above it and of the element list below.
-inline constexpr float kOuterLensShift = 0.02f;
+inline constexpr float kOuterLensShift = 0.03f;
 
 // The four walls of an interior room, in its space: Back at z = +kRoomHalf, Front at z = -kRoomHalf, Left
 // at x = -kRoomHalf, Right at x = +kRoomHalf.

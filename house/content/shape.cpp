@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <utility>
+
 #include "platform/render/bounds.h"
 #include "platform/render/math_util.h"
 #include "platform/render/mesh_builder.h"
@@ -49,6 +51,13 @@ Shape& Shape::Sphere(float radius, const glm::vec3& centre, const glm::vec4& col
 Shape& Shape::Revolved(const std::vector<glm::vec2>& profile, const glm::vec3& base, const glm::vec4& color,
                        int segments) {
   return Add(*eng::MakeRevolved(profile, segments, eng::RevolveAxis::Y, true, color), base);
+}
+
+Shape& Shape::MirrorX() {
+  for (glm::vec3& v : vertices_) v.x = -v.x;
+  for (glm::vec3& n : normals_) n.x = -n.x;
+  for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3) std::swap(triangles_[i + 1], triangles_[i + 2]);
+  return *this;
 }
 
 glm::vec3 Shape::Centre() const {

@@ -32,6 +32,9 @@ class Shape {
   // Any mesh, placed.
   Shape& Add(const eng::Mesh& mesh, const glm::vec3& position, const glm::vec3& euler = {});
 
+  // Mirrors everything so far across the plane x = 0 (the faces keep facing out).
+  Shape& MirrorX();
+
   bool Empty() const { return vertices_.empty(); }
   // The centre of the box around every vertex.
   glm::vec3 Centre() const;

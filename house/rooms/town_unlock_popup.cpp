@@ -24,6 +24,10 @@ int RoundHalfToEven(float v) {
 
 }  // namespace
 
+TownUnlockPopup::TownUnlockPopup() {
+  RegisterMethod("Display", [this] { Display(); });
+}
+
 void TownUnlockPopup::Display() { GetGameObject()->SetActive(true); }
 
 void TownUnlockPopup::Start() {

@@ -23,6 +23,8 @@ class TownUnlockPopup : public eng::Component {
   // A filled image.
   eng::Ref<eng::Image> homeProgressImage;
 
+  // "Display" answers by name too: the HUD, in another module, shows the popup that way.
+  TownUnlockPopup();
   void Display();
   // Binds the close button, reads the home progress, sends "town_unlock_clicked" and counts the bar up
   // over 0.5 s. A home that can hold no units shows 0% rather than dividing by nothing.

@@ -97,10 +97,17 @@ void BuildRow(eng::GameObject& root) {
   eng::Button* add = ButtonAt("AddButton", at, glm::vec2(340.0f, -10.0f), glm::vec2(260.0f, 150.0f),
                               "ui/button", kMakeGreen);
   item->addButton = add;
+  // The hand's tip lands at the button's top edge, a little left of its middle (the tutorial adds 30).
+  item->tutorialAnchor =
+      Place("TutorialAnchor", at, glm::vec2(310.0f, 65.0f), glm::vec2(10.0f, 10.0f))->GetTransform();
   eng::Text* makeLabel = TextAt("Label", add->GetTransform(), glm::vec2(0.0f, 25.0f),
                                 glm::vec2(240.0f, 50.0f), "MAKE", 36, kWhite);
   item->cost =
       TextAt("Cost", add->GetTransform(), glm::vec2(0.0f, -30.0f), glm::vec2(240.0f, 50.0f), "", 32, kWhite);
+  // The price is in cash: its note beside the number.
+  AddImage(Place("CostIcon", add->GetTransform(), glm::vec2(-88.0f, -30.0f), glm::vec2(44.0f)), "ui/cash",
+           kWhite)
+      ->SetRaycastTarget(false);
   auto* states = add->GetGameObject()->AddComponent<StateChangeEffectComponant>();
   states->defaultStartingState = "enable";
   for (auto [title, button, text] :
@@ -133,12 +140,12 @@ void BuildRow(eng::GameObject& root) {
   eng::RectTransform* locked = Place("DisableParent", t, glm::vec2(0.0f), glm::vec2(1000.0f, 220.0f));
   // The shade lies under the name, right of the icon, so the name stays as legible as on an open row and
   // the requirement reads white on the shade.
-  eng::RectTransform* shade = Place("Shade", locked->GetTransform(), glm::vec2(105.0f, -37.0f),
-                                    glm::vec2(790.0f, 146.0f));
+  eng::RectTransform* shade =
+      Place("Shade", locked->GetTransform(), glm::vec2(105.0f, -37.0f), glm::vec2(790.0f, 146.0f));
   AddImage(shade, "ui/row_locked", glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), 20.0f);
   item->disableParent = locked->GetGameObject();
-  item->requirementText = TextAt("Requirement", shade->GetTransform(), glm::vec2(0.0f), glm::vec2(740.0f, 130.0f),
-                                 "", 30, kWhite);
+  item->requirementText = TextAt("Requirement", shade->GetTransform(), glm::vec2(0.0f),
+                                 glm::vec2(740.0f, 130.0f), "", 30, kWhite);
   item->requirementText->FitWithin(20);
   locked->GetGameObject()->SetActive(false);
 

@@ -9,6 +9,7 @@ void ElementScrollViewItem::SetMaxed(bool flag) {
 }
 
 eng::Transform* ElementScrollViewItem::tutorialTransfrom() const {
+  if (eng::Transform* anchor = tutorialAnchor.Get()) return anchor;
   eng::Text* name = elementName.Get();
   return name ? name->GetTransform() : nullptr;
 }

@@ -22,6 +22,9 @@ class ElementScrollViewItem : public eng::Component {
   eng::Ref<eng::Text> numberOfUnits;
   eng::Ref<eng::Text> maxNumberOfUnits;
   eng::Ref<eng::Text> elementName;
+  // Where the tutorial's hand points: the top of the add button, so the hand leaves the row's texts
+  // uncovered. Without it the hand points at the name.
+  eng::Ref<eng::Transform> tutorialAnchor;
   eng::Ref<eng::Button> addButton;
   eng::Ref<eng::Button> selectButton;
   eng::Ref<eng::Text> cost;
@@ -50,7 +53,7 @@ class ElementScrollViewItem : public eng::Component {
   float tempProgress = 0.0f;
 
   void SetMaxed(bool flag);
-  // Where the tutorial points its hand: the element name's transform.
+  // Where the tutorial points its hand: tutorialAnchor, else the element name's transform.
   eng::Transform* tutorialTransfrom() const;
   void SetProgress(float p) { tempProgress = p; }
   void SetData(Element* element) { data_ = element; }

@@ -252,7 +252,6 @@ void ElementViewBaseController::PlayTapFeedback() {
     eng::Tweens::ScaleLocal(t, rest, 0.1f).SetEase(eng::Ease::InOutBack).OnComplete([t, rest] {
       t->SetLocalScale(rest);
     });
-    host.SpawnCoinParticles(item->coinParticlePos.Get());
   }
   host.PlayHaptic();
   host.PlayButtonClickedSound();
@@ -267,6 +266,9 @@ void ElementViewBaseController::AddElement() {
   const IdleCurrency cost = GetPrice(m);
   GameData gameData;
   if (gameData.CurrentUnits() < cost) return;
+  // The coin burst shows money spent: a tap that buys nothing throws none.
+  if (ElementScrollViewItem* item = scrollView.Get())
+    ElementRowHost::Get().SpawnCoinParticles(item->coinParticlePos.Get());
 
   gameData.SetCurrentUnits(gameData.CurrentUnits() - cost);
   gameData.SetCurrentUnitsGeneratedPerSecond(gameData.CurrentUnitsGeneratedPerSecond() +

@@ -285,8 +285,9 @@ double DesktopBackend::NextFrameDelta() {
       s.quickFrames = spent < 0.5 * s.frameBudget ? s.quickFrames + 1 : 0;
       if (s.quickFrames >= kQuickFramesMeaningNoVsync) {
         s.vsyncActive = false;
-        Log::Warning("Desktop back end: vsync is not honoured by the driver; frames are held to {0} per second",
-                     static_cast<int>(1.0 / s.frameBudget + 0.5));
+        Log::Warning(
+            "Desktop back end: vsync is not honoured by the driver; frames are held to {0} per second",
+            static_cast<int>(1.0 / s.frameBudget + 0.5));
       }
     }
     if (!s.vsyncActive) {
@@ -333,6 +334,8 @@ void DesktopBackend::PollEvents(InputQueue& queue) {
       continue;
     }
     if (e.type == SDL_WINDOWEVENT) {
+      // A window closed before this one was made can leave its last events in the queue.
+      if (e.window.windowID != SDL_GetWindowID(s.window)) continue;
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -369,8 +372,9 @@ void DesktopBackend::PollEvents(InputQueue& queue) {
     s.input.Translate(e, queue);
   }
   s.input.EndFrame(queue);
-  // A minimised window does not wait for vsync; do not spin.
-  if (s.minimized) SDL_Delay(30);
+  // A window in the background draws nothing and waits for no vsync; do not spin (fixed-step runs
+  // are never held).
+  if ((s.minimized || windowPaused_) && s.options.fixedFrameDelta <= 0.0) SDL_Delay(30);
 }
 
 void DesktopBackend::RenderFrame(Engine& engine) {

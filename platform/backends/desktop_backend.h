@@ -12,7 +12,8 @@
 // The window is portrait (540 x 960 unless told otherwise) and resizable; the screen size the
 // game sees is the drawable in pixels, and UI canvases scale from their reference resolution.
 // Minimising the window or moving the focus away pauses the application (OnApplicationPause
-// true), restoring or focusing it resumes it. Closing the window asks the engine to quit.
+// true) and suspends the engine's frames until restoring or focusing it resumes it. Closing the
+// window asks the engine to quit.
 //
 // Options from the command line (FromArgs): --screenshot FILE writes a PNG of frame N
 // (--screenshot-frame N, default 60) and then closes; --window WxH; --no-vsync.
@@ -88,6 +89,8 @@ class DesktopBackend final : public Backend {
   glm::ivec2 ScreenSize() const override;
   void Present(Engine& engine) override;
   bool CloseRequested() const override { return closeRequested_; }
+  // While the window is minimised or has lost the focus.
+  bool Suspended() const override { return windowPaused_; }
 
   void RequestClose() { closeRequested_ = true; }
   void SetRenderingEnabled(bool enabled);

@@ -124,7 +124,8 @@ const std::vector<Kind>& Kinds() {
          // Motor hum under rushing air.
          auto air = ColouredNoise([](double) { return 0.35; });
          return Voice{1.0, [=](double t) {
-                        const double hum = 0.25 * Tone(t, 120.0) + 0.12 * Tone(t, 240.0) + 0.08 * Tone(t, 362.0);
+                        const double hum =
+                            0.25 * Tone(t, 120.0) + 0.12 * Tone(t, 240.0) + 0.08 * Tone(t, 362.0);
                         return (hum + 0.4 * air(t)) * Swell(t, 1.0, 0.05);
                       }};
        }},
@@ -144,7 +145,8 @@ const std::vector<Kind>& Kinds() {
          return Voice{0.6, [=](double t) {
                         const double phase = std::fmod(t, 0.3) / 0.3;
                         const double rub = std::sin(kPi * phase);
-                        const double squeak = phase > 0.8 ? 0.25 * Tone(t, 1900.0 + 600.0 * phase) * (1.0 - phase) * 5.0 : 0.0;
+                        const double squeak =
+                            phase > 0.8 ? 0.25 * Tone(t, 1900.0 + 600.0 * phase) * (1.0 - phase) * 5.0 : 0.0;
                         return (0.5 * cloth(t) * rub + squeak) * Swell(t, 0.6);
                       }};
        }},
@@ -183,7 +185,8 @@ const std::vector<Kind>& Kinds() {
                         for (int i = 0; i < 4; ++i) {
                           const double local = t - at[i];
                           if (local < 0.0) continue;
-                          v += 0.22 * (Tone(local, hz[i]) + 0.5 * Tone(local, hz[i] * 1.51)) * std::exp(-local * 14.0);
+                          v += 0.22 * (Tone(local, hz[i]) + 0.5 * Tone(local, hz[i] * 1.51)) *
+                               std::exp(-local * 14.0);
                         }
                         return v;
                       }};
@@ -193,7 +196,8 @@ const std::vector<Kind>& Kinds() {
          // A bulb turning in its socket: glassy ticks of a thread.
          return Voice{0.4, [](double t) {
                         const double phase = std::fmod(t, 0.08);
-                        return 0.45 * Tone(t, 3200.0) * std::exp(-phase * 120.0) + 0.1 * Tone(t, 900.0) * std::exp(-phase * 60.0);
+                        return 0.45 * Tone(t, 3200.0) * std::exp(-phase * 120.0) +
+                               0.1 * Tone(t, 900.0) * std::exp(-phase * 60.0);
                       }};
        }},
       {{"confetti", "confitte", "perfect", "cheer", "party"},
@@ -240,7 +244,8 @@ const std::vector<Kind>& Kinds() {
                         return (0.35 * saw + 0.25 * noise->Next()) * stroke * Envelope(t, 0.3, 0.01);
                       }};
        }},
-      {{"drop", "thud", "hammer", "hit", "knock", "nail", "place"}, [] { return NoiseBurst(0.18, 0.8, 110.0); }},
+      {{"drop", "thud", "hammer", "hit", "knock", "nail", "place"},
+       [] { return NoiseBurst(0.18, 0.8, 110.0); }},
       {{"sweep", "broom", "clean", "wipe", "dust", "sponge"},
        [] {
          auto noise = std::make_shared<Noise>();

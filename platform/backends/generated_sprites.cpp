@@ -284,8 +284,9 @@ const Shape* FindShape(std::string_view name) {
 // Words that name a plain panel: a rounded rectangle is their picture, tinted by the image.
 bool IsPanelName(const std::vector<std::string>& words) {
   static const std::set<std::string, std::less<>> panels = {
-      "panel", "button", "btn", "row", "bar", "back", "bg", "background", "shade", "slot", "frame",
-      "badge", "tile", "fill", "glow", "toggle", "box", "popup", "card", "rounded", "plate", "window", "bubble"};
+      "panel", "button", "btn",   "row",     "bar",   "back",   "bg",    "background",
+      "shade", "slot",   "frame", "badge",   "tile",  "fill",   "glow",  "toggle",
+      "box",   "popup",  "card",  "rounded", "plate", "window", "bubble"};
   for (const std::string& w : words)
     if (panels.count(w)) return true;
   return false;
@@ -312,7 +313,8 @@ GeneratedSprites::Generator FindRegistered(std::string_view name) {
   if (auto it = Registry().find(name); it != Registry().end()) return it->second;
   const Family* best = nullptr;
   for (const Family& f : Families())
-    if (name.substr(0, f.prefix.size()) == f.prefix && (!best || f.prefix.size() > best->prefix.size())) best = &f;
+    if (name.substr(0, f.prefix.size()) == f.prefix && (!best || f.prefix.size() > best->prefix.size()))
+      best = &f;
   return best ? best->resolve(name) : GeneratedSprites::Generator();
 }
 
@@ -322,7 +324,8 @@ ImageRgba MissingPicture(glm::ivec2 size) {
   const int cell = std::max(2, std::min(size.x, size.y) / 4);
   for (int y = 0; y < size.y; ++y)
     for (int x = 0; x < size.x; ++x)
-      img.SetPixel(x, y, ((x / cell + y / cell) % 2 == 0) ? ColorRgba8{255, 0, 200, 255} : ColorRgba8{20, 0, 20, 255});
+      img.SetPixel(
+          x, y, ((x / cell + y / cell) % 2 == 0) ? ColorRgba8{255, 0, 200, 255} : ColorRgba8{20, 0, 20, 255});
   return img;
 }
 
@@ -350,8 +353,9 @@ void GeneratedSprites::Register(std::string name, Generator generator) {
 void GeneratedSprites::RegisterFamily(std::string prefix, Resolver resolver) {
   std::lock_guard lock(gRegistryMutex);
   auto& families = Families();
-  families.erase(std::remove_if(families.begin(), families.end(), [&](const Family& f) { return f.prefix == prefix; }),
-                 families.end());
+  families.erase(
+      std::remove_if(families.begin(), families.end(), [&](const Family& f) { return f.prefix == prefix; }),
+      families.end());
   if (resolver) families.push_back({std::move(prefix), std::move(resolver)});
 }
 
@@ -368,7 +372,8 @@ ImageRgba GeneratedSprites::Generate(std::string_view name, glm::ivec2 size, glm
     static std::mutex reportedMutex;
     static std::set<std::string, std::less<>> reported;
     std::lock_guard lock(reportedMutex);
-    if (reported.insert(std::string(name)).second) Log::Error("Sprites: no picture is drawn for \"{0}\"", name);
+    if (reported.insert(std::string(name)).second)
+      Log::Error("Sprites: no picture is drawn for \"{0}\"", name);
     return MissingPicture(size);
   }
   const glm::vec2 half = glm::vec2(size) * 0.5f;

@@ -10,6 +10,7 @@
 
 #include "platform/backends/shader_sources.h"
 #include "platform/log/log.h"
+#include "platform/render/bounds.h"
 #include "platform/render/camera.h"
 #include "platform/render/gizmos.h"
 #include "platform/render/light.h"
@@ -32,6 +33,8 @@ namespace {
 namespace P = ShaderProperty;
 constexpr int kMaxLights = 8;
 constexpr long long kMeshIdleFrames = 600;
+// A mesh whose placement has held this long joins its material's batch.
+constexpr long long kStillFrames = 60;
 // 3D text is rasterised at this many pixels per line whatever its world size.
 constexpr int kTextMeshPixels = 64;
 const glm::vec3 kAmbient(0.35f);
@@ -39,6 +42,25 @@ const glm::vec3 kAmbient(0.35f);
 bool IsUnlit(const std::string& shader) {
   return shader == ShaderName::kUnlit || shader == ShaderName::kSprite || shader == ShaderName::kParticle ||
          shader == ShaderName::kLine || shader == ShaderName::kText;
+}
+
+// Whether a world box lies wholly outside one of the view's clip planes (so nothing of it can show).
+bool OutsideView(const Bounds& box, const glm::mat4& viewProjection) {
+  const glm::vec3 lo = box.GetMin(), hi = box.GetMax();
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec4 c =
+        viewProjection * glm::vec4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1.0f);
+    outside[0] += c.x < -c.w;
+    outside[1] += c.x > c.w;
+    outside[2] += c.y < -c.w;
+    outside[3] += c.y > c.w;
+    outside[4] += c.z < -c.w;
+    outside[5] += c.z > c.w;
+  }
+  for (int n : outside)
+    if (n == 8) return true;
+  return false;
 }
 
 }  // namespace
@@ -197,15 +219,26 @@ SceneRenderer::MeshBuffers* SceneRenderer::Buffers(const Mesh& mesh, long long f
   return &b;
 }
 
-bool SceneRenderer::Batchable(const MeshRenderer& r) {
+bool SceneRenderer::Batchable(const MeshRenderer& r, long long frame) {
   const Mesh* mesh = r.DrawMesh();
   if (!mesh || mesh->VertexCount() == 0 || mesh->SubMeshCount() != 1 || r.MaterialCount() != 1) return false;
   const Material* m = r.DrawMaterial(0);
   if (!m || m->GetRenderQueue() >= RenderQueue::kTransparent || m->GetColor().a < 0.999f) return false;
   const std::string& shader = m->GetShaderName();
   // The dissolve reads the mesh's own space and the colour blend two textures: they keep their own draws.
-  return shader != ShaderName::kDissolve && shader != ShaderName::kVertexColorBlend &&
-         (shader == ShaderName::kLit || shader == ShaderName::kUnlit || !IsUnlit(shader));
+  if (shader == ShaderName::kDissolve || shader == ShaderName::kVertexColorBlend ||
+      (shader != ShaderName::kUnlit && IsUnlit(shader)))
+    return false;
+  // Still for long enough? A first sighting counts as a move.
+  const glm::mat4 model = r.GetTransform()->GetLocalToWorldMatrix();
+  auto [it, fresh] = placements_.try_emplace(&r);
+  Placement& p = it->second;
+  if (fresh || p.model != model) {
+    p.model = model;
+    p.movedFrame = frame;
+  }
+  p.seenFrame = frame;
+  return frame - p.movedFrame >= kStillFrames;
 }
 
 void SceneRenderer::DrawBatch(const Material& material, const std::vector<const MeshRenderer*>& members,
@@ -538,12 +571,17 @@ void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame)
     cam.right = t->Right();
     cam.up = t->Up();
 
+    const glm::mat4 viewProjection = cam.projection * cam.view;
     // The opaque meshes that share a plain material go first, one draw per material.
     const std::vector<Renderer*> visible = world->VisibleRenderers(*camera);
     std::vector<const Material*> order;
     std::unordered_map<const Material*, std::vector<const MeshRenderer*>> groups;
-    for (Renderer* r : visible) {
-      if (r->Kind() != RendererKind::Mesh || !Batchable(static_cast<const MeshRenderer&>(*r))) continue;
+    std::vector<bool> batchable(visible.size(), false);
+    for (size_t i = 0; i < visible.size(); ++i) {
+      Renderer* r = visible[i];
+      if (r->Kind() != RendererKind::Mesh || !Batchable(static_cast<const MeshRenderer&>(*r), frame))
+        continue;
+      batchable[i] = true;
       const auto& mesh = static_cast<const MeshRenderer&>(*r);
       std::vector<const MeshRenderer*>& group = groups[mesh.DrawMaterial(0)];
       if (group.empty()) order.push_back(mesh.DrawMaterial(0));
@@ -558,12 +596,14 @@ void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame)
         Log::Exception("SceneRenderer", e);
       }
     }
-    for (Renderer* r : visible) {
+    for (size_t i = 0; i < visible.size(); ++i) {
+      Renderer* r = visible[i];
       try {
         switch (r->Kind()) {
           case RendererKind::Mesh: {
             const auto& mesh = static_cast<const MeshRenderer&>(*r);
-            if (Batchable(mesh) && groups[mesh.DrawMaterial(0)].size() >= 2) break;  // drawn in its batch
+            if (batchable[i] && groups[mesh.DrawMaterial(0)].size() >= 2) break;  // drawn in its batch
+            if (OutsideView(mesh.GetBounds(), viewProjection)) break;
             DrawMesh(mesh, cam, frame);
             break;
           }
@@ -596,6 +636,12 @@ void SceneRenderer::Draw(RenderWorld* world, glm::ivec2 screen, long long frame)
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (frame - it->second.lastUsed > kMeshIdleFrames)
       it = meshes_.erase(it);
+    else
+      ++it;
+  }
+  for (auto it = placements_.begin(); it != placements_.end();) {
+    if (frame - it->second.seenFrame > kMeshIdleFrames)
+      it = placements_.erase(it);
     else
       ++it;
   }

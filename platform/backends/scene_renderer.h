@@ -9,10 +9,14 @@
 // alpha blended without depth writes. A missing or destroyed material draws the default look.
 // Mesh buffers are uploaded once per (mesh id, version) and dropped when unused for a while.
 //
-// Batching: opaque meshes of one submesh that share a plain (lit or unlit) material are drawn together
-// in one call per material and camera, from one buffer of their vertices in world space. The buffer is
-// kept while the members, their meshes and their placements stay the same, and remade when any of them
-// changes; a material with a single such mesh draws it on its own.
+// A mesh drawn on its own is skipped when its bounds lie wholly outside the camera's view.
+//
+// Batching: opaque static meshes of one submesh that share a plain (lit or unlit) material are drawn
+// together in one call per material and camera, from one buffer of their vertices in world space. A mesh
+// counts as static once its placement has held for a second's worth of frames: one that moves is drawn
+// on its own meanwhile, so that the batch around it stays as it is. The buffer is kept while the
+// members, their meshes and their placements stay the same, and remade when any of them changes; a
+// material with a single such mesh draws it on its own.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
@@ -85,8 +89,8 @@ class SceneRenderer {
   // The vertices and triangle indices to upload for a mesh (normals made when it has none).
   static void MeshVertices(const Mesh& mesh, std::vector<Vertex3D>& v, std::vector<unsigned>& indices,
                            std::vector<std::pair<size_t, size_t>>& submeshes);
-  // Whether the renderer can join the batch of its material.
-  static bool Batchable(const MeshRenderer& r);
+  // Whether the renderer can join the batch of its material (its placement noted for the test of stillness).
+  bool Batchable(const MeshRenderer& r, long long frame);
   void DrawBatch(const Material& material, const std::vector<const MeshRenderer*>& members,
                  const CameraState& cam, long long frame);
   void DrawLine(const LineRenderer& r, const CameraState& cam);
@@ -111,6 +115,11 @@ class SceneRenderer {
   };
   // By material and camera.
   std::unordered_map<std::uint64_t, Batch> batches_;
+  struct Placement {
+    glm::mat4 model{1.0f};
+    long long movedFrame = 0, seenFrame = 0;
+  };
+  std::unordered_map<const MeshRenderer*, Placement> placements_;
   long long batchBuilds_ = 0;
   std::vector<Vertex3D> scratch_;
   std::vector<unsigned> scratchIdx_;

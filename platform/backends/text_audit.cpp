@@ -27,7 +27,9 @@ constexpr float kSolidAlpha = 0.5f;
 constexpr float kTouch = 1.0f;
 
 float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-float Luminance(float r, float g, float b) { return 0.2126f * Linear(r) + 0.7152f * Linear(g) + 0.0722f * Linear(b); }
+float Luminance(float r, float g, float b) {
+  return 0.2126f * Linear(r) + 0.7152f * Linear(g) + 0.0722f * Linear(b);
+}
 
 float Area(const UiRect& r) { return r.size.x * r.size.y; }
 
@@ -49,13 +51,18 @@ std::string PathOf(const GameObject* o) {
 }
 
 bool Blank(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
 }
 
 // A filled image (a progress bar's fill, a cool-down ring) is a gauge: its value is written on it.
 bool IsGauge(const UiDrawItem& item) {
   const auto* image = dynamic_cast<const Image*>(item.graphic);
   return image && image->GetType() == ImageType::Filled;
+}
+
+bool Upright(const UiDrawItem& item) {
+  return std::fabs(item.localToScreen[0][1]) < 1e-3f && std::fabs(item.localToScreen[1][0]) < 1e-3f;
 }
 
 struct Drawn {
@@ -98,10 +105,14 @@ float ContrastRatio(float r1, float g1, float b1, float r2, float g2, float b2) 
 
 const char* ToString(TextIssue::Kind kind) {
   switch (kind) {
-    case TextIssue::Kind::Cut: return "cut";
-    case TextIssue::Kind::Overflow: return "overflow";
-    case TextIssue::Kind::Overlap: return "overlap";
-    case TextIssue::Kind::Contrast: return "contrast";
+    case TextIssue::Kind::Cut:
+      return "cut";
+    case TextIssue::Kind::Overflow:
+      return "overflow";
+    case TextIssue::Kind::Overlap:
+      return "overlap";
+    case TextIssue::Kind::Contrast:
+      return "contrast";
   }
   return "?";
 }
@@ -119,7 +130,8 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
   if (!ui) return report;
   ui->UpdateCanvases();
   const ImageRgba behind = backend.CaptureFrame(engine, /*drawTexts=*/false);
-  const UiRect screen(glm::vec2(0.0f), glm::vec2(static_cast<float>(behind.width), static_cast<float>(behind.height)));
+  const UiRect screen(glm::vec2(0.0f),
+                      glm::vec2(static_cast<float>(behind.width), static_cast<float>(behind.height)));
   TextCache& cache = backend.UiTextCache();
   const long long frame = backend.Stats().framesPresented;
 
@@ -153,7 +165,8 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
 
   struct Checked {
     size_t index;
-    bool whole;  // not cut by a scroll mask
+    bool whole;                          // not cut by a scroll mask
+    const Drawn* partlyUnder = nullptr;  // a picture drawn over part of it
   };
   std::vector<Checked> visible;
   for (size_t i = 0; i < drawn.size(); ++i) {
@@ -161,13 +174,19 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
     if (!d.text) continue;
     if (Area(UiRect::Intersect(d.screen, screen)) <= 0.0f) continue;
     bool covered = false;
+    const Drawn* partly = nullptr;
     for (size_t j = i + 1; j < drawn.size() && !covered; ++j) {
       const Drawn& above = drawn[j];
       if (above.text || above.item->color.a < kCoverAlpha) continue;
-      covered = Area(UiRect::Intersect(above.screen, d.screen)) >= 0.5f * Area(d.screen);
+      const float share = Area(UiRect::Intersect(above.screen, d.screen)) / Area(d.screen);
+      covered = share >= 0.95f;
+      // A turned picture (rays, a spinner) fills less than its bounding box; only upright ones count.
+      if (!partly && above.item->color.a >= kSolidAlpha && share > 0.05f && Upright(*above.item) &&
+          Overlaps(above.screen, d.screen))
+        partly = &above;
     }
     if (covered) continue;
-    visible.push_back({i, Inside(d.unclipped, d.screen)});
+    visible.push_back({i, Inside(d.unclipped, d.screen), partly});
   }
 
   auto issue = [&](TextIssue::Kind kind, const Drawn& d, std::string detail) {
@@ -199,6 +218,10 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
                           d.unclipped.size.x, d.unclipped.size.y, rect.size.x, rect.size.y, layout.fontSize));
       if (!Inside(d.unclipped, screen)) issue(TextIssue::Kind::Cut, d, "runs off the screen");
     }
+    if (const Drawn* over = visible[v].partlyUnder)
+      issue(TextIssue::Kind::Cut, d,
+            fmt::format("the picture {} is drawn over part of it",
+                        PathOf(over->item->graphic->GetGameObject())));
 
     // Pictures drawn before it that it neither sits inside nor keeps clear of, unless a picture
     // drawn between them covers where they meet (the text's own panel over a screen below).
@@ -227,8 +250,8 @@ TextAuditReport AuditUiTexts(DesktopBackend& backend, Engine& engine, const Text
     if (audited.contrast < options.minContrast) {
       const glm::vec4 c = item.color;
       issue(TextIssue::Kind::Contrast, d,
-            fmt::format("contrast {:.2f}:1 for colour ({:.2f}, {:.2f}, {:.2f}, {:.2f})", audited.contrast, c.r, c.g,
-                        c.b, c.a));
+            fmt::format("contrast {:.2f}:1 for colour ({:.2f}, {:.2f}, {:.2f}, {:.2f})", audited.contrast,
+                        c.r, c.g, c.b, c.a));
     }
     report.texts.push_back(std::move(audited));
   }

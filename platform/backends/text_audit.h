@@ -1,6 +1,7 @@
 #pragma once
 // Checks every visible UI text of the current frame as the desktop back end draws it: that no
-// line is cut off or runs out of its rectangle or off the screen, that no two texts overlap and no
+// line is cut off, hidden in part under a picture drawn over it, or runs out of its rectangle or
+// off the screen, that no two texts overlap and no
 // text runs over a picture it does not sit inside (a filled gauge excepted: its value is written on
 // it), and that its colour stands out from what is
 // drawn behind it by a contrast ratio of at least 4.5:1.
@@ -14,8 +15,8 @@
 // which resolved model colours alone cannot.
 //
 // A text counts as visible when it is drawn (its alpha above 0.02, not a masked graphic), some of
-// it is on screen and inside its mask, and no picture drawn after it covers half its block or more
-// at alpha 0.3 or above (a dimmed screen under a popup). A text only partly inside a scroll mask is
+// it is on screen and inside its mask, and no picture drawn after it covers its whole block at alpha
+// 0.3 or above (a dimmed screen under a popup). A text only partly inside a scroll mask is
 // in mid-scroll and is not checked for cuts.
 //
 //   TextAuditReport r = AuditUiTexts(desktop, engine);

@@ -94,7 +94,11 @@ const GlTexture& TextureStore::ForSprite(const Sprite& sprite, UiRect& uv) {
   }
   uv = UiRect(0.0f, 0.0f, 1.0f, 1.0f);
   if (sprite.name.empty()) return *white_;
-  const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(sprite.size)), glm::ivec2(4), glm::ivec2(1024));
+  // An unsliced picture is drawn at twice its nominal size (up to 256 pixels a side): icons are
+  // shown larger than their 100-pixel sprites and would blur when stretched. A sliced panel keeps its
+  // size, its border being in those pixels.
+  glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(sprite.size)), glm::ivec2(4), glm::ivec2(1024));
+  if (sprite.border == glm::vec4(0.0f)) size = glm::max(size, glm::min(size * 2, glm::ivec2(256)));
   std::string key = fmt::format("s:{}:{}x{}:{},{},{},{}", sprite.name, size.x, size.y, sprite.border.x,
                                 sprite.border.y, sprite.border.z, sprite.border.w);
   if (auto it = textures_.find(key); it != textures_.end()) return *it->second;

@@ -73,12 +73,14 @@ UiTextLayout LayoutUiText(TextCache& texts, const Text& text, const UiRect& rect
   if (text.GetVerticalOverflow() == VerticalWrapMode::Truncate && out.block.lineHeight > 0) {
     const float room = rect.size.y * scale + 0.5f;
     if (static_cast<float>(out.block.size.y) > room) {
-      const int lines = std::max(0, static_cast<int>(std::floor(room / static_cast<float>(out.block.lineHeight))));
+      const int lines =
+          std::max(0, static_cast<int>(std::floor(room / static_cast<float>(out.block.lineHeight))));
       out.shownLines = std::min(out.block.lineCount, lines);
       out.shownPixels = std::min(out.block.size.y, lines * out.block.lineHeight);
     }
   }
-  const glm::vec2 size(static_cast<float>(out.block.size.x) / scale, static_cast<float>(out.shownPixels) / scale);
+  const glm::vec2 size(static_cast<float>(out.block.size.x) / scale,
+                       static_cast<float>(out.shownPixels) / scale);
   const int col = Column(text.GetAlignment()), row = Row(text.GetAlignment());
   float x = rect.min.x;
   if (col == 1) x = rect.Center().x - size.x * 0.5f;

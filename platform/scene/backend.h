@@ -24,6 +24,10 @@ class Backend {
   virtual void Present(Engine& engine) {}
   // True once the platform asks to close (window closed).
   virtual bool CloseRequested() const { return false; }
+  // True while the platform has the game in the background (a minimised or unfocused window):
+  // the engine then runs no frames and only polls, as a phone gives none to an application in the
+  // background.
+  virtual bool Suspended() const { return false; }
 };
 
 }  // namespace eng

@@ -131,9 +131,16 @@ void Engine::Step(double unscaledDelta) {
     Log::Error("Engine: Step called from inside a frame; ignored");
     return;
   }
-  inFrame_ = true;
   Engine* outer = gCurrent;
   gCurrent = this;
+  if (backend_->Suspended()) {
+    // In the background: no time passes and nothing updates; the events are read so that the
+    // platform can bring the game back (the pause and resume calls come from there).
+    backend_->PollEvents(Input::Queue());
+    gCurrent = outer ? outer : this;
+    return;
+  }
+  inFrame_ = true;
 
   // 1 time and input
   phase_ = FramePhase::Input;

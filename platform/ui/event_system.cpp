@@ -248,7 +248,8 @@ void EventSystem::EnterExit(Tracked& t, GameObject* now) {
 // ================================================================ world objects
 
 GameObject* EventSystem::CastWorld(glm::vec2 screenPoint) {
-  if (worldBlockedByUi_ && ui_.Raycast(screenPoint).IsValid()) return nullptr;
+  const UiRaycastResult top = ui_.Raycast(screenPoint);
+  if (GameObject* ui = top.gameObject.Get(); ui && !ui->GetComponent<WorldViewPanel>()) return nullptr;
   return RaycastWorld(screenPoint);
 }
 

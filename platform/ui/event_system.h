@@ -27,8 +27,8 @@
 // World objects: when the primary pointer (Input's mouse, which follows the first finger) goes
 // down, the ray from the screen-ray function is cast through the world raycaster and the object
 // hit gets IPointer3DHandler callbacks (see world_raycaster.h). These are not stopped by the UI
-// lock, nor by UI under the pointer unless SetWorldEventsBlockedByUi(true): a full-screen UI
-// panel that takes drags lies over the 3D view the player taps.
+// lock. UI under the pointer takes the press: the world gets it only when the top-most raycast
+// target there is a WorldViewPanel (the full-screen panel that takes drags over the 3D view).
 #include <glm/vec2.hpp>
 
 #include <map>
@@ -71,8 +71,6 @@ class EventSystem final : public EngineService {
   void SetWorldRaycaster(std::shared_ptr<IWorldRaycaster> raycaster) { raycaster_ = std::move(raycaster); }
   void SetScreenRayFunction(ScreenRayFunction fn) { screenRay_ = std::move(fn); }
   void SetWorldRayMaxDistance(float d) { worldRayMaxDistance_ = d; }
-  void SetWorldEventsBlockedByUi(bool blocked) { worldBlockedByUi_ = blocked; }
-  bool GetWorldEventsBlockedByUi() const { return worldBlockedByUi_; }
   // The world object the ray through a screen point hits, whatever UI lies there; nullptr when
   // nothing is hit or no ray caster is installed.
   GameObject* RaycastWorld(glm::vec2 screenPoint) const;
@@ -121,7 +119,6 @@ class EventSystem final : public EngineService {
   std::shared_ptr<IWorldRaycaster> raycaster_;
   ScreenRayFunction screenRay_;
   float worldRayMaxDistance_ = 1e30f;
-  bool worldBlockedByUi_ = false;
   Ref<GameObject> worldPress_;
   bool worldHeld_ = false;
 };

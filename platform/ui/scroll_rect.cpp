@@ -221,6 +221,9 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::LateUpdate() {
   if (!content_.Get() || !GetViewport()) return;
+  // Content just given or just shown has not been laid out by a canvas pass yet: measured as it
+  // stands it would be pulled to a place that its real size does not need.
+  if (!hasPrevious_) UiLayout::Rebuild(content_->GetGameObject());
   const float dt = Time::UnscaledDeltaTime();
   const glm::vec2 offset = CalculateOffset(glm::vec2(0.0f));
   if (!dragging_ && dt > 0.0f && (offset != glm::vec2(0.0f) || velocity_ != glm::vec2(0.0f))) {

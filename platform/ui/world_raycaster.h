@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 
@@ -39,6 +40,13 @@ struct ScreenRay {
 // The ray from the main camera through a screen point (pixels, y from the bottom); nothing when
 // there is no camera.
 using ScreenRayFunction = std::function<std::optional<ScreenRay>(glm::vec2 screenPoint)>;
+
+// A UI panel that stands for the 3D view under it (a full-screen surface that takes drags for the
+// camera): a press that lands on it still reaches the world. A press that lands on any other UI
+// never does.
+class WorldViewPanel final : public Component {
+  DW_COMPONENT(WorldViewPanel)
+};
 
 // Callbacks for a component on a world object hit by the primary pointer:
 //   OnMouseDown        the press landed on the object

@@ -61,7 +61,8 @@ GeneratedSprites::Generator Portrait(std::string_view name) {
   Canvas probe(glm::ivec2(4));
   if (!GameArt::DrawCharacter(probe, kind)) return {};
   return [kind](glm::ivec2 size) {
-    return GameArt::Outlined(size, [kind](Canvas& c) { GameArt::DrawCharacter(c, kind); }, 0.03f);
+    return GameArt::Outlined(
+        size, [kind](Canvas& c) { GameArt::DrawCharacter(c, kind); }, 0.03f);
   };
 }
 
@@ -74,7 +75,15 @@ void Register() {
     GeneratedSprites::RegisterFamily("rooms/", RoomPicture);
     GeneratedSprites::RegisterFamily("ui/character_", Portrait);
     for (const auto& [name, paint] : GameArt::InterfacePictures()) {
-      GeneratedSprites::Register(name, [paint = paint](glm::ivec2 size) { return GameArt::Outlined(size, paint); });
+      GeneratedSprites::Register(name,
+                                 [paint = paint](glm::ivec2 size) { return GameArt::Outlined(size, paint); });
+    }
+    for (const auto& [name, paint] : GameArt::TintedPictures()) {
+      GeneratedSprites::Register(name, [paint = paint](glm::ivec2 size) {
+        Canvas c(size);
+        paint(c);
+        return c.Take();
+      });
     }
   });
 }
@@ -82,6 +91,7 @@ void Register() {
 std::vector<std::string> NamedPictures() {
   std::vector<std::string> names;
   for (const auto& entry : GameArt::InterfacePictures()) names.push_back(entry.first);
+  for (const auto& entry : GameArt::TintedPictures()) names.push_back(entry.first);
   return names;
 }
 

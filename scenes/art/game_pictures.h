@@ -6,7 +6,8 @@
 //   ui/character_<n>              a wandering character's portrait (AnimatedModelType n)
 //   ui/pointing_hand              the tutorial and hint hand, its index finger up at the top centre
 //   icon_saw, icon_jigsaw, ...    the wood-shop step icons; ui/diamond, ui/key, ui/cash ... the
-//                                 currency icons; bubble_* the reward bubbles
+//                                 currency icons; bubble_* the reward bubbles; gear_saw*,
+//                                 check_chores*, play_time the bottom bar's white launch icons
 //
 // Element and room names are read against the drawings table, so a name the home data holds but no
 // drawing covers stays unknown (and a test says so). Pictures are made on first draw and kept by

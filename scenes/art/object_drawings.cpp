@@ -33,7 +33,8 @@ void Bricks(Canvas& c, const Look& k) {
     for (float x = -0.85f - shift; x < 0.85f; x += 0.4f) {
       const float a = std::max(x + 0.03f, -0.82f), b = std::min(x + 0.37f, 0.82f);
       if (b - a < 0.05f) continue;
-      const glm::vec4 brick = ((r + static_cast<int>((x + 2.0f) * 5.0f)) % 3 == 0) ? Shade(k.main, -0.12f) : k.main;
+      const glm::vec4 brick =
+          ((r + static_cast<int>((x + 2.0f) * 5.0f)) % 3 == 0) ? Shade(k.main, -0.12f) : k.main;
       c.Box({0.5f * (a + b), y}, {0.5f * (b - a), h * 0.5f - 0.03f}, 0.02f, brick);
     }
   }
@@ -106,10 +107,14 @@ void Curtains(Canvas& c, const Look& k) {
   WindowPane(c, {0.0f, 0.0f}, {0.55f, 0.6f});
   c.Line({-0.9f, 0.72f}, {0.9f, 0.72f}, 0.04f, Hex(0x8d5a3b));
   for (float side : {-1.0f, 1.0f}) {
-    std::vector<V> drape = {{side * 0.85f, 0.7f}, {side * 0.3f, 0.7f}, {side * 0.55f, 0.0f},
-                            {side * 0.5f, -0.8f}, {side * 0.88f, -0.8f}};
+    std::vector<V> drape = {{side * 0.85f, 0.7f},
+                            {side * 0.3f, 0.7f},
+                            {side * 0.55f, 0.0f},
+                            {side * 0.5f, -0.8f},
+                            {side * 0.88f, -0.8f}};
     c.Polygon(drape, k.main);
-    for (float f : {0.45f, 0.65f}) c.Line({side * f, 0.66f}, {side * (f + 0.08f), -0.75f}, 0.02f, Shade(k.main, -0.25f));
+    for (float f : {0.45f, 0.65f})
+      c.Line({side * f, 0.66f}, {side * (f + 0.08f), -0.75f}, 0.02f, Shade(k.main, -0.25f));
     c.Box({side * 0.62f, -0.05f}, {0.14f, 0.04f}, 0.03f, k.accent);  // the tie-back
   }
 }
@@ -121,8 +126,8 @@ void Bed(Canvas& c, const Look& k) {
   c.Box({-0.78f, 0.05f}, {0.1f, 0.6f}, 0.06f, wood);   // headboard
   c.Box({0.8f, -0.22f}, {0.08f, 0.33f}, 0.05f, wood);  // footboard
   c.Box({0.0f, -0.2f}, {0.78f, 0.12f}, 0.04f, Shade(wood, -0.15f));
-  c.Box({0.0f, -0.02f}, {0.72f, 0.1f}, 0.06f, kWhite);       // mattress
-  c.Box({0.15f, 0.0f}, {0.58f, 0.13f}, 0.07f, k.main);       // blanket
+  c.Box({0.0f, -0.02f}, {0.72f, 0.1f}, 0.06f, kWhite);  // mattress
+  c.Box({0.15f, 0.0f}, {0.58f, 0.13f}, 0.07f, k.main);  // blanket
   c.Line({-0.43f, 0.1f}, {0.72f, 0.1f}, 0.02f, Shade(k.main, 0.3f));
   c.Ellipse({-0.52f, 0.18f}, {0.2f, 0.11f}, Hex(0xf5f5f0));  // pillow
   for (float x : {-0.75f, 0.75f}) c.Box({x, -0.45f}, {0.05f, 0.1f}, 0.02f, Shade(wood, -0.25f));
@@ -151,7 +156,8 @@ void TableLamp(Canvas& c, const Look& k) {
 void Television(Canvas& c, const Look& k) {
   c.Box({0.0f, 0.1f}, {0.85f, 0.55f}, 0.06f, k.second);  // bezel
   c.Box({0.0f, 0.12f}, {0.76f, 0.46f}, 0.03f, Hex(0x263238));
-  c.Polygon({{-0.6f, 0.5f}, {-0.35f, 0.5f}, {-0.7f, -0.1f}, {-0.76f, -0.1f}, {-0.76f, 0.3f}}, Hex(0xffffff, 0.18f));
+  c.Polygon({{-0.6f, 0.5f}, {-0.35f, 0.5f}, {-0.7f, -0.1f}, {-0.76f, -0.1f}, {-0.76f, 0.3f}},
+            Hex(0xffffff, 0.18f));
   c.Polygon({{-0.2f, -0.45f}, {0.2f, -0.45f}, {0.35f, -0.75f}, {-0.35f, -0.75f}}, k.main);  // stand
   c.Circle({0.7f, -0.36f}, 0.03f, Hex(0x76ff03));
 }
@@ -160,8 +166,11 @@ void Television(Canvas& c, const Look& k) {
 
 void Basin(Canvas& c, const Look& k) {
   c.Polygon({{-0.15f, -0.05f}, {0.15f, -0.05f}, {0.22f, -0.85f}, {-0.22f, -0.85f}}, k.main);  // pedestal
-  c.Fill([](V p) { return std::max(glm::length((p - V(0.0f, 0.15f)) / V(0.75f, 0.45f)) - 1.0f, p.y - 0.15f) * 0.45f; },
-         {-0.75f, -0.3f}, {0.75f, 0.15f}, k.main);
+  c.Fill(
+      [](V p) {
+        return std::max(glm::length((p - V(0.0f, 0.15f)) / V(0.75f, 0.45f)) - 1.0f, p.y - 0.15f) * 0.45f;
+      },
+      {-0.75f, -0.3f}, {0.75f, 0.15f}, k.main);
   c.Box({0.0f, 0.17f}, {0.8f, 0.07f}, 0.05f, Shade(k.main, 0.2f));
   c.Ellipse({0.0f, 0.18f}, {0.55f, 0.04f}, Shade(kWater, 0.2f));
   c.Box({0.0f, 0.38f}, {0.05f, 0.16f}, 0.03f, kMetal);  // tap
@@ -178,7 +187,8 @@ void PedalBin(Canvas& c, const Look& k) {
 }
 
 void Bathtub(Canvas& c, const Look& k) {
-  for (int i = 0; i < 4; ++i) c.Circle({-0.35f + 0.22f * i, 0.32f + 0.1f * (i % 2)}, 0.1f + 0.02f * (i % 2), Hex(0xffffff, 0.9f));
+  for (int i = 0; i < 4; ++i)
+    c.Circle({-0.35f + 0.22f * i, 0.32f + 0.1f * (i % 2)}, 0.1f + 0.02f * (i % 2), Hex(0xffffff, 0.9f));
   c.Fill([](V p) { return SdBox(p - V(0.0f, 0.0f), V(0.85f, 0.35f), 0.33f) * 1.0f; }, {-0.85f, -0.35f},
          {0.85f, 0.35f}, k.main);
   c.Box({0.0f, 0.2f}, {0.92f, 0.07f}, 0.06f, Shade(k.main, 0.2f));
@@ -234,7 +244,8 @@ void TowelRail(Canvas& c, const Look& k) {
 
 void Bookshelf(Canvas& c, const Look& k) {
   c.Box({0.0f, 0.0f}, {0.72f, 0.88f}, 0.04f, k.second);
-  const std::array<glm::vec4, 5> books = {Hex(0xe53935), Hex(0x1e88e5), Hex(0xfdd835), Hex(0x43a047), Hex(0x8e24aa)};
+  const std::array<glm::vec4, 5> books = {Hex(0xe53935), Hex(0x1e88e5), Hex(0xfdd835), Hex(0x43a047),
+                                          Hex(0x8e24aa)};
   for (int shelf = 0; shelf < 3; ++shelf) {
     const float floorY = -0.8f + 0.56f * shelf;
     c.Box({0.0f, floorY + 0.24f}, {0.62f, 0.24f}, 0.01f, Shade(k.second, -0.35f));
@@ -248,7 +259,8 @@ void Bookshelf(Canvas& c, const Look& k) {
         x += 0.3f;
         continue;
       }
-      c.Box({x + w, floorY + h}, {w, h}, 0.01f, Turn(books[(b + shelf) % 5], static_cast<float>(shelf) * 10.0f));
+      c.Box({x + w, floorY + h}, {w, h}, 0.01f,
+            Turn(books[(b + shelf) % 5], static_cast<float>(shelf) * 10.0f));
       x += 2.0f * w + 0.02f;
     }
     c.Box({0.0f, floorY - 0.02f}, {0.66f, 0.03f}, 0.01f, k.main);
@@ -284,11 +296,11 @@ void Globe(Canvas& c, const Look& k) {
 // ---------------------------------------------------------------- living room
 
 void Sofa(Canvas& c, const Look& k) {
-  c.Box({0.0f, 0.15f}, {0.72f, 0.35f}, 0.15f, Shade(k.main, -0.1f));  // back
-  c.Box({0.0f, -0.28f}, {0.75f, 0.2f}, 0.08f, k.main);                // seat
+  c.Box({0.0f, 0.15f}, {0.72f, 0.35f}, 0.15f, Shade(k.main, -0.1f));                               // back
+  c.Box({0.0f, -0.28f}, {0.75f, 0.2f}, 0.08f, k.main);                                             // seat
   for (float x : {-0.28f, 0.28f}) c.Box({x, -0.12f}, {0.3f, 0.09f}, 0.08f, Shade(k.main, 0.15f));  // cushions
   for (float x : {-0.8f, 0.8f}) c.Box({x, -0.15f}, {0.14f, 0.32f}, 0.12f, Shade(k.main, -0.2f));   // arms
-  for (float x : {-0.7f, 0.7f}) c.Box({x, -0.6f}, {0.05f, 0.09f}, 0.02f, k.second);               // legs
+  for (float x : {-0.7f, 0.7f}) c.Box({x, -0.6f}, {0.05f, 0.09f}, 0.02f, k.second);                // legs
   c.Box({0.45f, 0.12f}, {0.16f, 0.16f}, 0.08f, k.accent);  // a throw pillow
 }
 
@@ -330,7 +342,7 @@ void WallCupboards(Canvas& c, const Look& k) {
     }
   }
   c.Box({0.0f, 0.78f}, {0.92f, 0.05f}, 0.02f, Shade(k.main, -0.25f));
-  c.Box({0.0f, -0.55f}, {0.92f, 0.06f}, 0.02f, k.second);  // the worktop below
+  c.Box({0.0f, -0.55f}, {0.92f, 0.06f}, 0.02f, k.second);       // the worktop below
   c.Box({-0.3f, -0.38f}, {0.1f, 0.12f}, 0.03f, Hex(0xef5350));  // a jar and a cup
   c.Box({0.25f, -0.42f}, {0.08f, 0.08f}, 0.03f, kWhite);
 }
@@ -365,7 +377,8 @@ void DiningTable(Canvas& c, const Look& k) {
 }
 
 void FlowerVase(Canvas& c, const Look& k) {
-  const std::array<V, 5> heads = {V(-0.4f, 0.45f), V(-0.1f, 0.72f), V(0.25f, 0.62f), V(0.45f, 0.3f), V(0.05f, 0.35f)};
+  const std::array<V, 5> heads = {V(-0.4f, 0.45f), V(-0.1f, 0.72f), V(0.25f, 0.62f), V(0.45f, 0.3f),
+                                  V(0.05f, 0.35f)};
   for (size_t i = 0; i < heads.size(); ++i) {
     c.Line({0.0f, -0.3f}, heads[i], 0.025f, Shade(kLeaf, -0.2f));
     const glm::vec4 petal = Turn(k.accent, static_cast<float>(i) * 40.0f);
@@ -386,19 +399,20 @@ void FlowerVase(Canvas& c, const Look& k) {
 void Facade(Canvas& c, const Look& k) {
   c.Box({0.0f, -0.3f}, {0.72f, 0.5f}, 0.02f, k.main);
   c.Polygon({{-0.88f, 0.18f}, {0.0f, 0.85f}, {0.88f, 0.18f}}, k.second);  // roof
-  c.Box({0.5f, 0.6f}, {0.08f, 0.18f}, 0.01f, Shade(k.second, -0.2f));    // chimney
-  c.Box({0.0f, -0.55f}, {0.16f, 0.25f}, 0.04f, k.accent);                // door
+  c.Box({0.5f, 0.6f}, {0.08f, 0.18f}, 0.01f, Shade(k.second, -0.2f));     // chimney
+  c.Box({0.0f, -0.55f}, {0.16f, 0.25f}, 0.04f, k.accent);                 // door
   c.Circle({0.08f, -0.55f}, 0.025f, Hex(0xffd54f));
   for (float x : {-0.45f, 0.45f}) WindowPane(c, {x, -0.2f}, {0.16f, 0.16f});
   WindowPane(c, {0.0f, 0.33f}, {0.12f, 0.12f});
 }
 
 void Porch(Canvas& c, const Look& k) {
-  c.Box({0.0f, 0.0f}, {0.7f, 0.55f}, 0.02f, Shade(k.main, 0.1f));  // wall
-  c.Box({0.0f, -0.1f}, {0.2f, 0.35f}, 0.04f, k.accent);            // door
+  c.Box({0.0f, 0.0f}, {0.7f, 0.55f}, 0.02f, Shade(k.main, 0.1f));                     // wall
+  c.Box({0.0f, -0.1f}, {0.2f, 0.35f}, 0.04f, k.accent);                               // door
   c.Polygon({{-0.9f, 0.55f}, {0.9f, 0.55f}, {0.7f, 0.8f}, {-0.7f, 0.8f}}, k.second);  // canopy
-  for (float x : {-0.7f, 0.7f}) c.Box({x, -0.05f}, {0.05f, 0.6f}, 0.02f, kWhite);  // posts
-  for (int i = 0; i < 3; ++i) c.Box({0.0f, -0.5f - 0.12f * i}, {0.4f + 0.12f * i, 0.06f}, 0.02f, Shade(kMetal, -0.1f * i));
+  for (float x : {-0.7f, 0.7f}) c.Box({x, -0.05f}, {0.05f, 0.6f}, 0.02f, kWhite);     // posts
+  for (int i = 0; i < 3; ++i)
+    c.Box({0.0f, -0.5f - 0.12f * i}, {0.4f + 0.12f * i, 0.06f}, 0.02f, Shade(kMetal, -0.1f * i));
   c.Circle({0.12f, -0.1f}, 0.025f, Hex(0xffd54f));
 }
 
@@ -407,14 +421,19 @@ void Pool(Canvas& c, const Look& k) {
   c.Fill([](V p) { return SdBox(p, V(0.78f, 0.42f), 0.3f); }, {-0.78f, -0.42f}, {0.78f, 0.42f}, kWater);
   for (float y : {-0.15f, 0.15f}) {
     for (float x = -0.55f; x < 0.5f; x += 0.3f)
-      c.Fill([x, y](V p) {
-        const V q = p - V(x + 0.12f, y);
-        return std::max(std::abs(glm::length(q) - 0.12f) - 0.025f, -q.y);
-      }, {x - 0.05f, y - 0.05f}, {x + 0.3f, y + 0.2f}, Hex(0xffffff, 0.8f));
+      c.Fill(
+          [x, y](V p) {
+            const V q = p - V(x + 0.12f, y);
+            return std::max(std::abs(glm::length(q) - 0.12f) - 0.025f, -q.y);
+          },
+          {x - 0.05f, y - 0.05f}, {x + 0.3f, y + 0.2f}, Hex(0xffffff, 0.8f));
   }
   for (float x : {0.45f, 0.6f}) c.Line({x, 0.3f}, {x, 0.75f}, 0.03f, kMetal);  // ladder
-  c.Fill([](V p) { return std::abs(glm::length(p - V(0.525f, 0.75f)) - 0.075f) - 0.03f + (p.y < 0.75f ? 1.0f : 0.0f); },
-         {0.4f, 0.7f}, {0.65f, 0.9f}, kMetal);
+  c.Fill(
+      [](V p) {
+        return std::abs(glm::length(p - V(0.525f, 0.75f)) - 0.075f) - 0.03f + (p.y < 0.75f ? 1.0f : 0.0f);
+      },
+      {0.4f, 0.7f}, {0.65f, 0.9f}, kMetal);
   c.Line({0.45f, 0.5f}, {0.6f, 0.5f}, 0.025f, kMetal);
   c.Ring({-0.45f, -0.05f}, 0.14f, 0.06f, k.accent);  // a float ring
 }
@@ -433,7 +452,8 @@ void Garage(Canvas& c, const Look& k) {
   c.Box({0.0f, -0.15f}, {0.85f, 0.6f}, 0.02f, k.main);
   c.Polygon({{-0.95f, 0.42f}, {0.0f, 0.85f}, {0.95f, 0.42f}}, k.second);
   c.Box({0.0f, -0.3f}, {0.6f, 0.45f}, 0.02f, Shade(kMetal, 0.1f));
-  for (int i = 0; i < 6; ++i) c.Line({-0.58f, 0.1f - 0.14f * i}, {0.58f, 0.1f - 0.14f * i}, 0.018f, Shade(kMetal, -0.3f));
+  for (int i = 0; i < 6; ++i)
+    c.Line({-0.58f, 0.1f - 0.14f * i}, {0.58f, 0.1f - 0.14f * i}, 0.018f, Shade(kMetal, -0.3f));
   c.Box({0.0f, -0.65f}, {0.12f, 0.03f}, 0.02f, k.accent);
   c.Circle({0.0f, 0.5f}, 0.09f, Hex(0xfff59d));
 }
@@ -441,14 +461,21 @@ void Garage(Canvas& c, const Look& k) {
 void Barbecue(Canvas& c, const Look& k) {
   for (int i = 0; i < 3; ++i) {
     const float x = -0.25f + 0.25f * i;
-    c.Fill([x](V p) { return std::abs(p.x - x - 0.05f * std::sin(p.y * 12.0f)) - 0.025f + std::max(0.0f, std::abs(p.y - 0.65f) - 0.2f); },
-           {x - 0.1f, 0.42f}, {x + 0.1f, 0.88f}, Hex(0xb0bec5, 0.8f));  // smoke
+    c.Fill(
+        [x](V p) {
+          return std::abs(p.x - x - 0.05f * std::sin(p.y * 12.0f)) - 0.025f +
+                 std::max(0.0f, std::abs(p.y - 0.65f) - 0.2f);
+        },
+        {x - 0.1f, 0.42f}, {x + 0.1f, 0.88f}, Hex(0xb0bec5, 0.8f));  // smoke
   }
   for (float x : {-0.45f, 0.45f}) c.Line({x * 0.6f, -0.2f}, {x, -0.85f}, 0.035f, kDark);
   c.Line({0.0f, -0.2f}, {0.0f, -0.85f}, 0.035f, kDark);
-  c.Fill([](V p) { return std::max(glm::length((p - V(0.0f, 0.05f)) / V(0.7f, 0.45f)) - 1.0f, p.y - 0.05f) * 0.45f; },
-         {-0.7f, -0.4f}, {0.7f, 0.05f}, k.main);
-  c.Line({-0.72f, 0.08f}, {0.72f, 0.08f}, 0.03f, kMetal);  // grill
+  c.Fill(
+      [](V p) {
+        return std::max(glm::length((p - V(0.0f, 0.05f)) / V(0.7f, 0.45f)) - 1.0f, p.y - 0.05f) * 0.45f;
+      },
+      {-0.7f, -0.4f}, {0.7f, 0.05f}, k.main);
+  c.Line({-0.72f, 0.08f}, {0.72f, 0.08f}, 0.03f, kMetal);       // grill
   c.Box({-0.35f, 0.16f}, {0.2f, 0.06f}, 0.06f, Hex(0x8d3b2b));  // a sausage and a patty
   c.Ellipse({0.3f, 0.16f}, {0.2f, 0.07f}, Hex(0x6d3b22));
 }
@@ -574,9 +601,9 @@ ObjectArt ForElement(std::string_view elementID) {
 
 bool DrawRoom(Canvas& c, std::string_view roomID) {
   if (roomID == "Exterior") {
-    c.Box({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, Hex(0xaee3f5));             // sky
-    c.Box({0.0f, -0.8f}, {1.0f, 0.2f}, 0.0f, Hex(0x7cc06a));            // lawn
-    c.Circle({0.7f, 0.7f}, 0.15f, Hex(0xffe082));                       // sun
+    c.Box({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, Hex(0xaee3f5));   // sky
+    c.Box({0.0f, -0.8f}, {1.0f, 0.2f}, 0.0f, Hex(0x7cc06a));  // lawn
+    c.Circle({0.7f, 0.7f}, 0.15f, Hex(0xffe082));             // sun
     c.Push({-0.15f, -0.05f}, 0.75f);
     Facade(c, ForElement("Exterior_Wall").look);
     c.Pop();

@@ -58,7 +58,8 @@ Look ForVersion(Look base, int version) {
       return {Turn(base.main, 150.0f, 1.2f), Turn(base.second, 40.0f), base.accent};
     case 2:
       // A warm, deep finish.
-      return {Shade(Turn(base.main, -80.0f, 1.3f), -0.1f), Turn(base.second, -40.0f), Turn(base.accent, 60.0f)};
+      return {Shade(Turn(base.main, -80.0f, 1.3f), -0.1f), Turn(base.second, -40.0f),
+              Turn(base.accent, 60.0f)};
     default:
       return base;
   }

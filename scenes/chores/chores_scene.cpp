@@ -30,10 +30,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/art/game_pictures.h"
 #include "scenes/chores/cleaning_templates.h"
 #include "scenes/chores/kitchen_templates.h"
 #include "scenes/chores/pairs_sandwich_templates.h"
 #include "scenes/chores/shoe_polish_template.h"
+#include "ui/order/draw_order.h"
 
 namespace ChoresScene {
 namespace {
@@ -200,7 +202,8 @@ eng::Template RewardPopupTemplate() {
     eng::Button* adBtn = UiButton("AdButton", box, "", {0.0f, -150.0f}, {600.0f, 130.0f}, kAdGreen);
     eng::Text* adMul =
         adBtn->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<eng::Text>();
-    eng::Button* closeBtn = UiButton("CloseButton", box, "Collect", {0.0f, -320.0f}, {600.0f, 130.0f}, kCloseBlue);
+    eng::Button* closeBtn =
+        UiButton("CloseButton", box, "Collect", {0.0f, -320.0f}, {600.0f, 130.0f}, kCloseBlue);
     popup->earnedCoinText = earned;
     popup->adEarnedCoinText = adEarned;
     popup->adMulText = adMul;
@@ -238,7 +241,7 @@ void Build(eng::Scene& scene) {
   eng::GameObject::Create("ChoreParent")->AddComponent<ChoreParent>();
 
   // UI over the chore.
-  eng::GameObject* canvas = eng::CreateCanvas("ChoresCanvas", 20);
+  eng::GameObject* canvas = eng::CreateCanvas("ChoresCanvas", DrawOrder::kMiniGameHud);
   eng::Transform* ct = canvas->GetTransform();
   eng::RectTransform* barBack = UiPanel("ProgressBar", ct, {0.15f, 0.15f, 0.2f, 0.8f});
   barBack->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
@@ -253,8 +256,7 @@ void Build(eng::Scene& scene) {
   fill->SetRaycastTarget(false);
   eng::Text* percent = UiText("ProgressText", barBack, "0%", 40);
   eng::StretchToParent(eng::RectTransform::Of(percent->GetGameObject()));
-  eng::Button* back =
-      UiButton("BackButton", ct, "<", {0.0f, 0.0f}, {120.0f, 120.0f}, kBackRed);
+  eng::Button* back = UiButton("BackButton", ct, "<", {0.0f, 0.0f}, {120.0f, 120.0f}, kBackRed);
   auto* backRt = eng::RectTransform::Of(back->GetGameObject());
   backRt->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
   backRt->SetAnchoredPosition({100.0f, -130.0f});
@@ -323,6 +325,7 @@ void RegisterDeveloperButtons() {
 
 void Register(eng::SceneManager& scenes) {
   scenes.RegisterScene(ChoresGameHandler::kBuildIndex, "Chores", &Build);
+  GamePictures::Register();
   ChoresGameHandler::Install();
   RegisterDeveloperButtons();
 }

@@ -11,8 +11,8 @@
 #include "chores/breakfast/table_movement.h"
 #include "chores/vegchop/veg_chop_manager.h"
 #include "chores/vegchop/veg_slice.h"
-#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_source.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -199,8 +199,10 @@ eng::Template BreakfastTemplate() {
     eng::Transform* t = content->GetTransform();
     game->gameRoot = content;
 
-    // Seen from the far side and above: the finger's right and up are the pourer's -x and -z.
-    ChoreCamera("BreakfastCamera", t, {0.0f, 1.9f, 1.7f}, {45.0f, 180.0f, 0.0f}, {0.96f, 0.9f, 0.78f, 1.0f});
+    // Seen from the far side and above: the finger's right and up are the pourer's -x and -z. Far and wide
+    // enough for a tall screen to show the pourer over the whole of its reach, the bowl and the turntable.
+    ChoreCamera("BreakfastCamera", t, {0.0f, 2.9f, 2.9f}, {45.0f, 180.0f, 0.0f}, {0.96f, 0.9f, 0.78f, 1.0f})
+        ->fieldOfView = 55.0f;
     SolidBox("TableTop", t, {3.0f, 0.1f, 3.0f}, {0.0f, -0.25f, 0.0f}, {0.7f, 0.5f, 0.32f, 1.0f});
 
     BreakfastManager* manager = nullptr;

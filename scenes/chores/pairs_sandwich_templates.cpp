@@ -13,9 +13,9 @@
 #include "chores/pairs/sock_game_manager.h"
 #include "chores/sandwich/drag_object.h"
 #include "chores/sandwich/sandwich_manager.h"
-#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -30,6 +30,7 @@
 #include "platform/ui/ui_object.h"
 #include "scenes/chores/chores_scene.h"
 #include "ui/effects/attention_loops.h"
+#include "ui/order/draw_order.h"
 
 namespace ChoresScene {
 namespace {
@@ -202,6 +203,10 @@ struct Ingredient {
   glm::vec4 color;
 };
 
+// The ingredients lie in a row across the table, narrow enough for a tall screen to show them all.
+constexpr float kFirstIngredientX = -2.0f;
+constexpr float kIngredientGap = 1.0f;
+
 const std::array<Ingredient, 5> kIngredients{{
     {"Cheese", "sandwich_cheese", {0.98f, 0.82f, 0.25f, 1.0f}},
     {"Tomato", "sandwich_tomato_circle", {0.9f, 0.22f, 0.18f, 1.0f}},
@@ -265,7 +270,7 @@ eng::Template SandwichTemplate() {
     camObj->GetTransform()->SetLocalPosition({0.0f, 7.5f, -6.0f});
     camObj->GetTransform()->SetLocalEulerAngles({glm::degrees(std::atan2(7.5f, 5.2f)), 0.0f, 0.0f});
     auto* cam = camObj->AddComponent<eng::Camera>();
-    cam->fieldOfView = 55.0f;
+    cam->fieldOfView = 62.0f;
     cam->nearClipPlane = 0.1f;
     cam->farClipPlane = 40.0f;
     cam->depth = 1.0f;
@@ -289,7 +294,8 @@ eng::Template SandwichTemplate() {
       eng::Template look = IngredientLook(id);
       eng::GameObject* o = eng::Instantiate(look, gt);
       o->SetName(kIngredients[static_cast<std::size_t>(id)].name);
-      o->GetTransform()->SetPosition({-2.4f + 1.2f * static_cast<float>(id), 0.0f, -2.6f});
+      o->GetTransform()->SetPosition(
+          {kFirstIngredientX + kIngredientGap * static_cast<float>(id), 0.0f, -2.6f});
       auto* part = o->GetComponent<DragObject>();
       part->look = look;
       part->TargetTrans = game->downBread->GetTransform();
@@ -301,7 +307,7 @@ eng::Template SandwichTemplate() {
 
     // The hand slides from the first ingredient of the guided sandwich toward the bread.
     eng::GameObject* handRig = eng::GameObject::Create("HandRig", gt);
-    handRig->GetTransform()->SetLocalPosition({-1.2f, 0.6f, 0.4f});
+    handRig->GetTransform()->SetLocalPosition({kFirstIngredientX + kIngredientGap, 0.6f, 0.4f});
     eng::GameObject* hand = Mesh("Hand", handRig->GetTransform(),
                                  eng::MakeQuad({0.6f, 0.8f}, {1.0f, 0.85f, 0.7f, 1.0f}), "Unlit");
     hand->GetTransform()->SetLocalPosition({0.0f, 0.0f, -3.0f});
@@ -309,7 +315,7 @@ eng::Template SandwichTemplate() {
     game->g_Hand = hand;
 
     // The recipe under the progress bar: ten slots, each with its tick, and the marker of the next.
-    eng::GameObject* canvas = eng::CreateCanvas("SandwichCanvas", 10);
+    eng::GameObject* canvas = eng::CreateCanvas("SandwichCanvas", DrawOrder::kMiniGameBack);
     canvas->GetTransform()->SetParent(t, false);
     eng::RectTransform* row = eng::CreateUiObject("Recipe", canvas->GetTransform());
     row->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

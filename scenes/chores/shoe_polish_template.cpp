@@ -7,8 +7,8 @@
 #include <glm/vec4.hpp>
 
 #include "chores/shoepolish/shoe_polish_system.h"
-#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_source.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -25,6 +25,7 @@
 #include "platform/ui/ui_object.h"
 #include "scenes/chores/chores_scene.h"
 #include "ui/effects/motion_effects.h"
+#include "ui/order/draw_order.h"
 
 namespace ChoresScene {
 namespace {
@@ -123,7 +124,7 @@ eng::Template ShoePolishTemplate() {
     game->shoetext = text;
 
     // The next-shoe button, near the bottom of the screen.
-    eng::GameObject* canvas = eng::CreateCanvas("ShoeCanvas", 21);
+    eng::GameObject* canvas = eng::CreateCanvas("ShoeCanvas", DrawOrder::kMiniGameFront);
     canvas->GetTransform()->SetParent(root.GetTransform(), false);
     eng::RectTransform* btnRt = eng::CreateUiObject("NextShoeButton", canvas->GetTransform());
     btnRt->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});

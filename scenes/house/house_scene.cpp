@@ -3,15 +3,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/scene/scene.h"
-#include "platform/render/gizmos.h"
-#include "platform/ui/ui_build.h"
-#include "chores/presets/camera_frustum_gizmo.h"
-#include "core/devtools/draw_gizmo_bb.h"
 #include "chores/button/chores_button.h"
 #include "chores/button/launch_slot.h"
+#include "chores/presets/camera_frustum_gizmo.h"
 #include "core/config/constants.h"
 #include "core/data/game_data.h"
+#include "core/devtools/draw_gizmo_bb.h"
 #include "core/game/game_manager.h"
 #include "core/game/game_values.h"
 #include "core/game/on_mouse_down_select_room.h"
@@ -24,6 +21,7 @@
 #include "house/catalog/catalog_options_template.h"
 #include "house/catalog/catalog_selection.h"
 #include "house/characters/animated_model_data_wrpapper.h"
+#include "house/characters/animated_model_type.h"
 #include "house/characters/character_templates.h"
 #include "house/characters/nav_mesh_manager.h"
 #include "house/characters/waypoint_graph.h"
@@ -38,11 +36,12 @@
 #include "house/rooms/rooms_templates.h"
 #include "house/rows/element_row_template.h"
 #include "house/views/room_view.h"
-#include "platform/backends/generated_sounds.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/backends/generated_sounds.h"
 #include "platform/physics/world_pointer.h"
 #include "platform/render/camera.h"
+#include "platform/render/gizmos.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
@@ -52,6 +51,7 @@
 #include "platform/scene/destroy.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -60,7 +60,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
+#include "scenes/art/game_pictures.h"
 #include "scenes/house/house_props.h"
 #include "scenes/house/house_scene_links.h"
 #include "scenes/house/house_templates.h"
@@ -74,6 +76,7 @@
 #include "ui/hud/gameplay_screen.h"
 #include "ui/hud/gameplay_screen_template.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/order/draw_order.h"
 #include "ui/popups/popup_templates.h"
 #include "ui/screens/effect_screen.h"
 #include "ui/screens/screen_templates.h"
@@ -95,12 +98,6 @@ namespace {
 // The list sits on the HUD's bottom bar and stops below the side bar and the characters panel.
 constexpr float kListHeight = 540.0f;
 constexpr float kBottomBarHeight = 230.0f;
-constexpr int kHouseCanvasSortingOrder = 5;
-constexpr int kScreensSortingOrder = 50;
-constexpr int kTutorialSortingOrder = 150;
-constexpr int kPopupSortingOrder = 100;
-constexpr int kNoticeSortingOrder = 200;
-constexpr int kDeveloperSortingOrder = 800;
 
 eng::AudioSource* Sound(eng::Transform* parent, const char* name, bool loop = false) {
   return eng::GeneratedSounds::AddSource(*eng::GameObject::Create(name, parent), name, loop);
@@ -190,7 +187,8 @@ std::vector<RoomView*> RoomViewsUnder(eng::GameObject* house) {
 
 // The characters: their kinds with the saved unlocks, the manager that walks them, and the HUD's panel of
 // kinds still to unlock.
-void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<RoomView*>& rooms) {
+void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<RoomView*>& rooms,
+                     HomeViewCameraRotation* outerRig) {
   eng::GameObject* object = eng::GameObject::Create("AnimatedModels");
   auto* kinds = object->AddComponent<AnimatedModelDataWrpapper>();
   auto* walker = object->AddComponent<NavMeshManager>();
@@ -203,13 +201,14 @@ void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<Roo
   eng::Ref<NavMeshManager> m(walker);
   eng::Ref<AnimatedModelDataWrpapper> w(kinds);
   eng::Ref<GameManager> self(&gm);
+  eng::Ref<HomeViewCameraRotation> outside(outerRig);
   gm.hooks.initAnimatedModels = [m] {
     if (m) m->GenerateUnlockedAgents();
   };
   gm.hooks.changeCharacterScale = [m](float s) {
     if (m) m->ChangeScale(s);
   };
-  hud.hooks.animatedModels = [m, w, self] {
+  hud.hooks.animatedModels = [m, w, self, outside] {
     std::vector<GameplayScreen::AnimatedModelEntry> entries;
     if (!w) return entries;
     for (const AnimatedModelDataWrpapper::AnimatedModelDataModel& d : w->animatedModelDataModels) {
@@ -223,12 +222,23 @@ void BuildCharacters(GameManager& gm, GameplayScreen& hud, const std::vector<Roo
         if (!w) return;
         if (const auto* found = w->Find(type)) found->SetIsUnlocked(true);
       };
-      e.spawn = [m, self, type] {
-        if (!m) return;
-        RoomView* shown = nullptr;
+      e.kindName = ToName(type);
+      auto shownRoom = [self]() -> RoomView* {
         if (self && self->IsInsideView() && self->currentSelectRoom)
-          shown = self->currentSelectRoom->roomView.Get();
-        m->GenerateAgentInCurrentArea(type, shown);
+          return self->currentSelectRoom->roomView.Get();
+        return nullptr;
+      };
+      e.spawn = [m, type, shownRoom]() -> eng::Transform* {
+        return m ? m->GenerateAgentInCurrentArea(type, shownRoom()) : nullptr;
+      };
+      // An outside kind: the house camera turns to it; an inside one: the shown room's camera
+      // follows it.
+      e.focus = [outside, inside = d.isInside, shownRoom](eng::Transform* agent) {
+        if (!inside) {
+          if (outside) outside->SetTarget(agent->GetPosition());
+        } else if (RoomView* room = shownRoom()) {
+          if (ScrollCamera* rig = room->scrollCamera.Get()) rig->targetTransform = agent;
+        }
       };
       entries.push_back(std::move(e));
     }
@@ -331,8 +341,7 @@ void Build(eng::Scene& scene) {
   // ---------------------------------------------------------------- sounds and effects
   eng::GameObject* sounds = eng::GameObject::Create("Sounds");
   eng::Transform* st = sounds->GetTransform();
-  eng::AudioSource* music =
-      Sound(st, "BackgroundMusic", true);
+  eng::AudioSource* music = Sound(st, "BackgroundMusic", true);
   eng::AudioSource* click = Sound(st, "ButtonClick");
   eng::AudioSource* keyCollect = Sound(st, "KeyCollect");
   eng::AudioSource* error = Sound(st, "Error");
@@ -353,12 +362,14 @@ void Build(eng::Scene& scene) {
 
   // ---------------------------------------------------------------- interface
   // The HUD under everything: its gesture panel spans the screen, so the list and screens sit above it.
-  eng::GameObject* hudCanvas = eng::CreateCanvas("HudCanvas", 0);
+  eng::GameObject* hudCanvas = eng::CreateCanvas("HudCanvas", DrawOrder::kHud);
   GameplayScreenTemplate::Built hud = GameplayScreenTemplate::Build(*hudCanvas);
   GameplayScreen& screen = *hud.screen;
   if (eng::GameObject* panel = screen.gesturePanel.Get()) {
     // The developer menu's interface hide keeps this panel, so the room can still be turned.
     panel->AddComponent<eng::Canvas>();
+    // Taps on it are taps on the house under it.
+    panel->AddComponent<eng::WorldViewPanel>();
     panel->AddComponent<SceneObjectID>()->id = SceneObjectIDS::SWIPE_PANEL;
     auto* panZoom = panel->AddComponent<PanZoom>();
     auto* pinchZoom = panel->AddComponent<PinchZoom>();
@@ -377,7 +388,7 @@ void Build(eng::Scene& scene) {
   BuildChoresButton(screen);
   WoodShopButton* woodButton = WoodShopButton::Attach(screen);
 
-  eng::GameObject* houseCanvas = eng::CreateCanvas("HouseCanvas", kHouseCanvasSortingOrder);
+  eng::GameObject* houseCanvas = eng::CreateCanvas("HouseCanvas", DrawOrder::kHouseList);
   eng::GameObject* templateContent = nullptr;
   eng::GameObject* list = ElementList(houseCanvas->GetTransform(), templateContent);
 
@@ -385,11 +396,11 @@ void Build(eng::Scene& scene) {
   eng::StretchToParent(notices);
   auto* noticeCanvas = notices->GetGameObject()->AddComponent<eng::Canvas>();
   noticeCanvas->overrideSorting = true;
-  noticeCanvas->sortingOrder = kNoticeSortingOrder;
+  noticeCanvas->sortingOrder = DrawOrder::kNotices;
   auto* effectScreen = notices->GetGameObject()->AddComponent<EffectScreen>();
   effectScreen->notificationTemplate = ScreenTemplates::Notification();
 
-  eng::GameObject* screensCanvas = eng::CreateCanvas("ScreensCanvas", kScreensSortingOrder);
+  eng::GameObject* screensCanvas = eng::CreateCanvas("ScreensCanvas", DrawOrder::kScreens);
   eng::Transform* screens = screensCanvas->GetTransform();
   eng::Instantiate(TimeTravelTemplates::TimeTravelScreen(), screens);
   eng::Instantiate(TimeTravelTemplates::WellcomeScreen(), screens);
@@ -397,12 +408,12 @@ void Build(eng::Scene& scene) {
   eng::Instantiate(SettingScreen::Template(), screens);
   DebugMenu* debugMenu = eng::InstantiateAs<DebugMenu>(DebugMenu::Template(), screens);
   // The inspector serves every loaded scene, so it stays up while a mini-game is played over the house.
-  eng::GameObject* developerCanvas = eng::CreateCanvas("DeveloperCanvas", kDeveloperSortingOrder);
-  debugMenu->inspectorPanel = eng::InstantiateAs<InspectorPanel>(InspectorPanel::Template(),
-                                                                 developerCanvas->GetTransform());
+  eng::GameObject* developerCanvas = eng::CreateCanvas("DeveloperCanvas", DrawOrder::kDeveloper);
+  debugMenu->inspectorPanel =
+      eng::InstantiateAs<InspectorPanel>(InspectorPanel::Template(), developerCanvas->GetTransform());
 
-  eng::GameObject* tutorialCanvas = eng::CreateCanvas("TutorialCanvas", kTutorialSortingOrder);
-  eng::GameObject* popupCanvas = eng::CreateCanvas("PopupCanvas", kPopupSortingOrder);
+  eng::GameObject* tutorialCanvas = eng::CreateCanvas("TutorialCanvas", DrawOrder::kTutorial);
+  eng::GameObject* popupCanvas = eng::CreateCanvas("PopupCanvas", DrawOrder::kPopups);
   eng::Instantiate(ScreenTemplates::FadeScreen(), nullptr);
   eng::GameObject::Create("CommonBehaviour")->AddComponent<CommonBehaviour>();
   // The filming aid idles until one of its developer buttons is pressed; the buttons of every class are
@@ -582,9 +593,9 @@ void Build(eng::Scene& scene) {
   };
   if (eng::Transform* debug = screen.sidebar ? screen.sidebar->GetTransform()->Find("Debug") : nullptr)
     showInDeveloperMode(debug->GetGameObject());
-  eng::RectTransform* corner = eng::UiBuild::Place("DeveloperButton", developerCanvas->GetTransform(),
-                                                   glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f),
-                                                   glm::vec2(20.0f, -45.0f), glm::vec2(130.0f, 80.0f));
+  eng::RectTransform* corner =
+      eng::UiBuild::Place("DeveloperButton", developerCanvas->GetTransform(), glm::vec2(0.0f, 1.0f),
+                          glm::vec2(0.0f, 1.0f), glm::vec2(20.0f, -45.0f), glm::vec2(130.0f, 80.0f));
   eng::UiBuild::AddLabel(eng::UiBuild::Stretch("Label", corner->GetTransform()), "DEV", 34,
                          glm::vec4(0.1f, 0.1f, 0.12f, 1.0f));
   eng::UiBuild::AddButton(corner, nullptr, glm::vec4(1.0f, 0.55f, 0.85f, 1.0f))
@@ -593,11 +604,14 @@ void Build(eng::Scene& scene) {
       });
   showInDeveloperMode(corner->GetGameObject());
 
-  BuildCharacters(*gm, screen, rooms);
+  BuildCharacters(*gm, screen, rooms, outerRig);
   BuildTutorial(*gm, hud, *tutorialCanvas, *links, rooms, houseCamera);
   AttachDeveloperGizmos(scene);
 }
 
-void Register(eng::SceneManager& scenes) { scenes.RegisterScene(kBuildIndex, kName, Build); }
+void Register(eng::SceneManager& scenes) {
+  scenes.RegisterScene(kBuildIndex, kName, Build);
+  GamePictures::Register();
+}
 
 }  // namespace HouseScene

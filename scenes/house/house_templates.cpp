@@ -3,20 +3,25 @@
 #include <glm/vec4.hpp>
 
 #include "core/game/on_mouse_down_select_room.h"
+#include "core/util/auto_destroy_object.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_build.h"
 #include "ui/effects/entrance_animations.h"
 #include "ui/effects/motion_effects.h"
+#include "ui/effects/self_removing_effects.h"
 #include "ui/effects/tap_effects.h"
+#include "ui/flipbook/sprite_animator.h"
 
 namespace {
 
@@ -80,6 +85,19 @@ eng::Template LockedRoomMarker() {
     auto* entrance = marker->AddComponent<AnimateMeWorld>();
     entrance->animationType = AnimationType::Scale;
     entrance->IsBounceEffect = true;
+    // A star twinkles beside the padlock (built switched off, so that the animator starts configured).
+    eng::GameObject* sparkle = eng::GameObject::Create("Sparkle", bg->GetTransform());
+    sparkle->SetActive(false);
+    sparkle->GetTransform()->SetLocalPosition(glm::vec3(-0.95f, 0.35f, -0.16f));
+    sparkle->GetTransform()->SetLocalScale(glm::vec3(0.35f));
+    auto* star = sparkle->AddComponent<eng::SpriteRenderer>();
+    star->color = glm::vec4(1.0f, 0.95f, 0.6f, 1.0f);
+    sparkle->AddComponent<SpriteRendererSpriteAnimation>()->image = star;
+    auto* twinkle = sparkle->AddComponent<SpriteAnimator>();
+    twinkle->animations.push_back(
+        {"Twinkle", 4, {eng::UiBuild::NamedSprite("star"), eng::UiBuild::NamedSprite("soft")}, {}});
+    twinkle->playAnimationOnStart = "Twinkle";
+    sparkle->SetActive(true);
 
     eng::GameObject* keys = eng::GameObject::Create("Keys", bg->GetTransform());
     keys->GetTransform()->SetLocalPosition(glm::vec3(0.3f, 0.0f, -0.15f));
@@ -113,8 +131,16 @@ eng::Template DustParticles() {
     eng::ParticleSystem* dust = Burst(root, 30, glm::vec4(0.8f, 0.75f, 0.65f, 0.8f), 0.6f, 1.2f);
     dust->playOnAwake = false;
     dust->gravityModifier = -0.1f;
-    // Gone once its cloud has settled.
-    root.AddComponent<ParticleAutoDestroy>();
+    // A puff drawn in a few frames over the cloud, gone after its last; the whole goes when the cloud
+    // has settled, three seconds on.
+    eng::GameObject* puff = eng::GameObject::Create("Puff", root.GetTransform());
+    auto* picture = puff->AddComponent<eng::SpriteRenderer>();
+    picture->color = glm::vec4(0.9f, 0.85f, 0.75f, 0.8f);
+    auto* frames = puff->AddComponent<DestroyParticleOnAnimationComplete>();
+    for (const char* name : {"dot", "soft", "circle", "ring"})
+      frames->sprites.push_back(eng::UiBuild::NamedSprite(name));
+    frames->destroyAuto = true;
+    root.AddComponent<AutoDestroyObject>()->time = 3.0f;
   });
 }
 

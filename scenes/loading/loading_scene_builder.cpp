@@ -7,6 +7,7 @@
 #include "core/startup/game_loader.h"
 #include "core/startup/loading_scene.h"
 #include "core/startup/loading_screen.h"
+#include "core/startup/local_notification_script.h"
 #include "core/startup/log_viewer.h"
 #include "core/util/dont_destroy_object.h"
 #include "house/data/home_definition.h"
@@ -25,6 +26,8 @@
 #include "services/analytics_backends/vorn_kit_analytics.h"
 #include "services/attribution/attribution_integration.h"
 #include "ui/effects/motion_effects.h"
+#include "ui/flipbook/sprite_animator.h"
+#include "ui/order/draw_order.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ eng::Text* AddText(const char* name, eng::Transform* parent, glm::vec2 position,
 eng::Template LogViewerTemplate() {
   return eng::Template("LogViewer", [](eng::GameObject& root) {
     auto* canvas = root.AddComponent<eng::Canvas>();
-    canvas->sortingOrder = 300;
+    canvas->sortingOrder = DrawOrder::kLogViewer;
     eng::RectTransform* area = eng::CreateUiObject("Lines", root.GetTransform());
     area->Set(glm::vec2(0.0f, 1.0f), glm::vec2(1.0f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -20.0f),
               glm::vec2(-40.0f, 700.0f));
@@ -65,7 +68,7 @@ eng::Template LogViewerTemplate() {
 // The screen, the bar and the texts: one tree under the loading component, so that it survives the
 // house load with it and goes with it.
 LoadingScene* BuildLoadingCanvas() {
-  eng::GameObject* root = eng::CreateCanvas("LoadingScene", 100);
+  eng::GameObject* root = eng::CreateCanvas("LoadingScene", DrawOrder::kLoading);
   auto* loading = root->AddComponent<LoadingScene>();
   eng::Transform* parent = root->GetTransform();
 
@@ -81,11 +84,20 @@ LoadingScene* BuildLoadingCanvas() {
   floating->offset = glm::vec2(16.0f, 24.0f);
   eng::RectTransform* coin = eng::CreateUiObject("Coin", parent);
   coin->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f, 40.0f), glm::vec2(140.0f));
-  eng::UiBuild::AddImage(coin, "coin", kBarFill);
+  eng::Image* coinImage = eng::UiBuild::AddImage(coin, "coin", kBarFill);
+  // Its face flickers between coin and star as it turns (switched off while built, so that the animator
+  // starts configured).
+  coin->GetGameObject()->SetActive(false);
+  coin->GetGameObject()->AddComponent<UIImageSpriteAnimation>()->image = coinImage;
+  auto* flicker = coin->GetGameObject()->AddComponent<SpriteAnimator>();
+  flicker->animations.push_back(
+      {"Flicker", 3, {eng::UiBuild::NamedSprite("coin"), eng::UiBuild::NamedSprite("star")}, {}});
+  flicker->playAnimationOnStart = "Flicker";
   coin->GetGameObject()->AddComponent<Rotate>();
   auto* sway = coin->GetGameObject()->AddComponent<MoveAnimation>();
   sway->speed = 2.0f;
   sway->offset = 1.5f;
+  coin->GetGameObject()->SetActive(true);
 
   eng::RectTransform* barBack = eng::CreateUiObject("ProgressBack", parent);
   barBack->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f, -300.0f),
@@ -103,7 +115,8 @@ LoadingScene* BuildLoadingCanvas() {
   // A gleam that sweeps along the bar, an eighth of its length.
   barBack->GetGameObject()->AddComponent<eng::RectMask2D>();
   eng::RectTransform* gleam = eng::CreateUiObject("Gleam", barBack->GetTransform());
-  gleam->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(760.0f / 8.0f, 56.0f));
+  gleam->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f),
+             glm::vec2(760.0f / 8.0f, 56.0f));
   auto* shine = gleam->GetGameObject()->AddComponent<eng::Image>();
   shine->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.25f));
   shine->SetRaycastTarget(false);
@@ -125,7 +138,7 @@ LoadingScene* BuildLoadingCanvas() {
 eng::Template SpinnerTemplate() {
   return eng::Template(LoadingScreen::kTemplateName, [](eng::GameObject& root) {
     auto* canvas = root.AddComponent<eng::Canvas>();
-    canvas->sortingOrder = 200;
+    canvas->sortingOrder = DrawOrder::kLoadingSpinner;
     eng::RectTransform* dim = eng::CreateUiObject("Dim", root.GetTransform());
     eng::StretchToParent(dim);
     dim->GetGameObject()->AddComponent<eng::Image>()->SetColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
@@ -145,6 +158,8 @@ eng::Template SpinnerTemplate() {
 void BuildLoadingScene(eng::Scene&) {
   LoadingScene* loading = BuildLoadingCanvas();
 
+  // The notification hook clears what a previous run may have scheduled.
+  eng::GameObject::Create("LocalNotification")->AddComponent<LocalNotificationScript>();
   auto* loader = eng::GameObject::Create("GameLoader")->AddComponent<GameLoader>();
   loader->onGameReadyToStart += eng::Delegate<>(loading, &LoadingScene::StartGame);
 

@@ -9,9 +9,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "ui/order/draw_order.h"
 
 void BuildResetScene(eng::Scene&) {
-  eng::GameObject* canvas = eng::CreateCanvas("ResetCanvas");
+  eng::GameObject* canvas = eng::CreateCanvas("ResetCanvas", DrawOrder::kScreens);
   eng::RectTransform* background = eng::CreateUiObject("Background", canvas->GetTransform());
   eng::StretchToParent(background);
   background->GetGameObject()->AddComponent<eng::Image>()->SetColor(glm::vec4(0.96f, 0.91f, 0.82f, 1.0f));

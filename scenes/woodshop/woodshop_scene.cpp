@@ -1,5 +1,6 @@
 #include "scenes/woodshop/woodshop_scene.h"
 
+#include "scenes/art/game_pictures.h"
 #include "scenes/woodshop/screwin_templates.h"
 
 #include <glm/vec4.hpp>
@@ -23,6 +24,7 @@
 #include "scenes/woodshop/jigsaw_templates.h"
 #include "scenes/woodshop/saw_templates.h"
 #include "scenes/woodshop/varnish_templates.h"
+#include "ui/order/draw_order.h"
 #include "ui/popups/popup_templates.h"
 #include "ui/screens/dummyfade.h"
 #include "woodshop/host/game_abstract_handler.h"
@@ -223,10 +225,12 @@ MyGameOverScreen* BuildGameOver(eng::Transform* canvas) {
   panel->gameOverTxt = Label("GameOverText", rt, "", 60);
   panel->adnotAvailableText = Label("AdNotAvailable", rt, "Ad not available", 40);
   // One above the other, the buttons below the texts.
-  Place(eng::RectTransform::Of(panel->gameOverTxt->GetGameObject()), {0.5f, 0.5f}, {0.0f, 200.0f}, {860.0f, 120.0f});
+  Place(eng::RectTransform::Of(panel->gameOverTxt->GetGameObject()), {0.5f, 0.5f}, {0.0f, 200.0f},
+        {860.0f, 120.0f});
   Place(eng::RectTransform::Of(panel->adnotAvailableText->GetGameObject()), {0.5f, 0.5f}, {0.0f, 80.0f},
         {860.0f, 70.0f});
-  Place(eng::RectTransform::Of(screen->adBtn->GetGameObject()), {0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 130.0f});
+  Place(eng::RectTransform::Of(screen->adBtn->GetGameObject()), {0.5f, 0.5f}, {0.0f, -90.0f},
+        {600.0f, 130.0f});
   Place(eng::RectTransform::Of(screen->nothnxBtn->GetGameObject()), {0.5f, 0.5f}, {0.0f, -260.0f},
         {600.0f, 110.0f});
   panel->gameOverTxt->FitWithin(32);
@@ -260,7 +264,7 @@ void Build(eng::Scene& scene) {
   eng::GameObject* varnishConfi = Confetti("VarnishConfi", {0.9f, 0.5f, 0.2f, 1.0f}, {-0.8f, 1.0f, 0.0f});
   eng::GameObject* lastConfi = Confetti("LastConfi", {0.4f, 0.8f, 1.0f, 1.0f}, {0.8f, 1.0f, 0.0f});
 
-  eng::GameObject* canvas = eng::CreateCanvas("WoodShopCanvas", 20);
+  eng::GameObject* canvas = eng::CreateCanvas("WoodShopCanvas", DrawOrder::kMiniGameHud);
   eng::Transform* ct = canvas->GetTransform();
   MyGameplayScreen* hud = BuildHud(ct);
   MyLevelCompletedScreen* complete = BuildLevelCompleted(ct);
@@ -268,11 +272,9 @@ void Build(eng::Scene& scene) {
   auto* ui = canvas->AddComponent<UISystem>();
   ui->screens = {hud, complete, over};
 
-  eng::GameObject* popupCanvas =
-      eng::CreateCanvas("WoodShopPopupCanvas", PopupTemplates::kPopupCanvasSortingOrder);
+  eng::GameObject* popupCanvas = eng::CreateCanvas("WoodShopPopupCanvas", DrawOrder::kPopups);
   // Authored opaque: the host clears it as the scene starts and darkens it to leave.
-  eng::GameObject* fadeCanvas =
-      eng::CreateCanvas("WoodShopFadeCanvas", PopupTemplates::kPopupCanvasSortingOrder + 10);
+  eng::GameObject* fadeCanvas = eng::CreateCanvas("WoodShopFadeCanvas", DrawOrder::kFade);
   eng::RectTransform* fadeRt = Panel("Dummyfade", fadeCanvas->GetTransform(), {0.0f, 0.0f, 0.0f, 1.0f});
   eng::StretchToParent(fadeRt);
   auto* group = fadeRt->GetGameObject()->AddComponent<eng::CanvasGroup>();
@@ -325,6 +327,7 @@ void Build(eng::Scene& scene) {
 
 void Register(eng::SceneManager& scenes) {
   scenes.RegisterScene(GameAbstractHandler::SCENE_INDEX, "WoodShop", &Build);
+  GamePictures::Register();
   GameAbstractHandler::Install();
 }
 

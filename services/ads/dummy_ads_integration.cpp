@@ -4,12 +4,13 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_object.h"
+#include "ui/order/draw_order.h"
 
 void DummyAdsIntegration::DummyCallback() { PayReward(); }
 
 void DummyAdsIntegration::GenerateDummyAd() {
   if (canvasObj) eng::Destroy(canvasObj);
-  eng::GameObject* canvas = eng::CreateCanvas("DummyAdCanvas", kOverlaySortingOrder);
+  eng::GameObject* canvas = eng::CreateCanvas("DummyAdCanvas", DrawOrder::kAdCanvas);
   canvasObj = canvas;
   eng::RectTransform* image = eng::CreateUiObject("Image", canvas->GetTransform());
   image->GetTransform()->SetLocalScale(glm::vec3(1.0f));

@@ -9,7 +9,6 @@ class DummyAdsIntegration : public AdsManager {
   DW_COMPONENT(DummyAdsIntegration)
 
  public:
-  static constexpr int kOverlaySortingOrder = 1000000;
   static constexpr float kOverlaySeconds = 2.0f;
 
   bool isLoaded = true;

@@ -148,6 +148,7 @@ void MediationIntegration::SetupRewardAdCallbacks() {
     MediationIntegration* m = self.Get();
     if (!m) return;
     m->OnRVShownInternal();
+    m->rewardedShowing_ = true;
     eng::Log::Info("Displayed Rewarded Ad :: Ad Unit ID = {0}", UnitLabel(unit));
     m->SetAudioOn(false);
   };
@@ -160,6 +161,11 @@ void MediationIntegration::SetupRewardAdCallbacks() {
     if (!m) return;
     eng::Log::Info("Closed Rewarded Ad :: Ad Unit ID = {0}", UnitLabel(unit));
     m->SetAudioOn(true);
+    m->rewardedShowing_ = false;
+    if (m->rewardPending_) {
+      m->rewardPending_ = false;
+      m->PayReward();
+    }
   };
   r.onFailedToDisplay = [self](const std::string& unit, int code) {
     MediationIntegration* m = self.Get();
@@ -167,6 +173,7 @@ void MediationIntegration::SetupRewardAdCallbacks() {
     eng::Log::Error("Failed To Display Rewarded Ad :: Error = {0} :: Ad Unit ID = {1}", code,
                     UnitLabel(unit));
     m->SetAudioOn(true);
+    m->rewardedShowing_ = false;
   };
   r.onRewardReceived = [self](const std::string& unit, const eng::AdReward& reward) {
     if (MediationIntegration* m = self.Get()) m->OnRewardedAdReceivedReward(unit, reward);
@@ -179,7 +186,10 @@ void MediationIntegration::OnRewardedAdReceivedReward(const std::string& unitId,
   AnalyticsManager::LogAdTrackingEvent(AnalyticsManager::VIEW_REWARDED);
   const int count = SaturatingIncrement(RV_COUNT());
   SetRV_COUNT(count);
-  PayReward();
+  if (rewardedShowing_)
+    rewardPending_ = true;
+  else
+    PayReward();
   for (const RewardedMilestone& milestone : kRewardedMilestones) {
     if (count != milestone.count) continue;
     const std::string name(milestone.eventName);

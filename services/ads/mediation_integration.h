@@ -65,4 +65,8 @@ class MediationIntegration : public AdsManager {
   eng::AdShowCallbacks _ShowBannerCallbacks;
   eng::AdShowCallbacks _ShowRewardedAdRequest;
   bool callbacksWired = false;
+  // A rewarded advertisement is on screen; a reward it grants is paid once it has closed, so that
+  // what the reward starts (a placement, a popup) does not run under the advertisement.
+  bool rewardedShowing_ = false;
+  bool rewardPending_ = false;
 };

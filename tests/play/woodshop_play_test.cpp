@@ -313,6 +313,10 @@ void WoodShopPlay::PlayVarnish() {
   Varnisher* varnish = Controller<Varnisher>();
   ASSERT_NE(varnish, nullptr);
   player.Frames(2);
+  const eng::Camera* camera = varnish->GetGameObject()->GetComponentInChildren<eng::Camera>();
+  ASSERT_TRUE(camera && varnish->woodenModel);
+  EXPECT_EQ(DrawnOutsideView(*camera, *varnish->woodenModel->GetGameObject()), "")
+      << "the piece is in the picture";
   // The gun keeps its offset from the finger: a few strokes down park it at its lowest first.
   for (int i = 0; i < 3; ++i) {
     Down(At(0.55f, 0.75f));

@@ -4,27 +4,30 @@
 
 #include "chores/host/chores_game_handler.h"
 #include "chores/host/chores_game_handler_events.h"
-#include "core/game/game_manager.h"
-#include "core/game/game_values.h"
 #include "core/currency/idle_currency.h"
 #include "core/data/game_data.h"
+#include "core/game/game_manager.h"
+#include "core/game/game_values.h"
 #include "house/data/home_element.h"
 #include "house/data/room_element.h"
 #include "house/rows/element_view_base_controller.h"
 #include "platform/log/log.h"
 #include "platform/scene/destroy.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/clock.h"
 #include "platform/ui/scroll_rect.h"
+#include "scenes/loading/loading_scene_builder.h"
 #include "tools/gallery/game_session.h"
-#include "ui/bubbles/virus_manager.h"
 #include "ui/bubbles/virus_behaviour.h"
+#include "ui/bubbles/virus_manager.h"
 #include "ui/hud/gameplay_screen.h"
 #include "ui/popups/popup_extensions.h"
 #include "ui/screens/base_screen_manager.h"
 #include "ui/timetravel/time_travel_screen.h"
 #include "ui/trivia/trivia_screen.h"
 #include "ui/tutorial/tutorial_manager.h"
+#include "woodshop/catalog/level_data_object.h"
 #include "woodshop/host/game_abstract_handler.h"
 
 namespace {
@@ -43,7 +46,9 @@ struct Save {
   std::function<void(HomeElement&)> home;
 };
 
-HomeElement* Home() { return GameValues::finalHomeElements.empty() ? nullptr : &GameValues::finalHomeElements.front(); }
+HomeElement* Home() {
+  return GameValues::finalHomeElements.empty() ? nullptr : &GameValues::finalHomeElements.front();
+}
 
 // Writes the saved game, then loads the house over it.
 bool House(GameSession& s, const Save& save = {}) {
@@ -234,52 +239,64 @@ std::vector<GalleryItem> GalleryItems() {
       }));
 
   // ---- popups
-  add("popup_not_enough_cash", "Popups", "Not enough cash", Opened([] {
-        ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
-        if (!row) return false;
-        GameManager::Instance()->NoCoinAvailableForAddElement(*row);
-        return true;
-      }, 0.6));
+  add("popup_not_enough_cash", "Popups", "Not enough cash",
+      Opened(
+          [] {
+            ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
+            if (!row) return false;
+            GameManager::Instance()->NoCoinAvailableForAddElement(*row);
+            return true;
+          },
+          0.6));
   add("popup_element_completed", "Popups", "Element completed", Opened([] {
         ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
         if (!row) return false;
         GameManager::Instance()->DisplayElementCompletedPopup(*row);
         return true;
       }));
-  add("popup_keys", "Popups", "Keys won", Opened([] {
-        ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
-        if (!row) return false;
-        GameManager::DisplayKeyRewardPopup(*row);
-        return true;
-      }, 0.6));
+  add("popup_keys", "Popups", "Keys won",
+      Opened(
+          [] {
+            ElementViewBaseController* row = Row(ElementID::BedRoom_Wall);
+            if (!row) return false;
+            GameManager::DisplayKeyRewardPopup(*row);
+            return true;
+          },
+          0.6));
   add("popup_rv_time_travel", "Popups", "Reward bubble: time travel", Bubble(VirusManager::RV_TIME_TRAVEL));
   add("popup_rv_diamonds", "Popups", "Reward bubble: free diamonds", Bubble(VirusManager::RV_FREE_DIAMONDS));
   add("popup_rv_key", "Popups", "Reward bubble: a key", Bubble(VirusManager::RV_KEY));
   {
     Save save;
     save.keys = 500.0f;
-    add("popup_room_unlock", "Popups", "Open a room with keys", Opened([] {
-          HomeElement* home = Home();
-          if (!home) return false;
-          for (RoomElement& room : home->Rooms) {
-            if (room.CheckForRoomUnlock()) continue;
-            GameManager::Instance()->SelectRoom(room);
-            return true;
-          }
-          return false;
-        }, 1.5, save));
+    add("popup_room_unlock", "Popups", "Open a room with keys",
+        Opened(
+            [] {
+              HomeElement* home = Home();
+              if (!home) return false;
+              for (RoomElement& room : home->Rooms) {
+                if (room.CheckForRoomUnlock()) continue;
+                GameManager::Instance()->SelectRoom(room);
+                return true;
+              }
+              return false;
+            },
+            1.5, save));
     Save none;
     none.keys = 0.0f;
-    add("popup_not_enough_keys", "Popups", "Not enough keys for a room", Opened([] {
-          HomeElement* home = Home();
-          if (!home) return false;
-          for (RoomElement& room : home->Rooms) {
-            if (room.CheckForRoomUnlock()) continue;
-            GameManager::Instance()->SelectRoom(room);
-            return true;
-          }
-          return false;
-        }, 0.6, none));
+    add("popup_not_enough_keys", "Popups", "Not enough keys for a room",
+        Opened(
+            [] {
+              HomeElement* home = Home();
+              if (!home) return false;
+              for (RoomElement& room : home->Rooms) {
+                if (room.CheckForRoomUnlock()) continue;
+                GameManager::Instance()->SelectRoom(room);
+                return true;
+              }
+              return false;
+            },
+            0.6, none));
   }
   add("popup_cooling_down", "Popups", "Chores still cooling down", Opened([] {
         GameManager* gm = GameManager::Instance();
@@ -312,7 +329,8 @@ std::vector<GalleryItem> GalleryItems() {
   // ---- rooms
   for (RoomID id : {RoomID::BedRoom, RoomID::BathRoom, RoomID::DiningRoom, RoomID::StudyRoom, RoomID::Kitchen,
                     RoomID::LivingRoom, RoomID::Exterior}) {
-    for (auto [share, state] : {std::pair{0.0f, "empty"}, std::pair{0.5f, "half"}, std::pair{1.0f, "complete"}}) {
+    for (auto [share, state] :
+         {std::pair{0.0f, "empty"}, std::pair{0.5f, "half"}, std::pair{1.0f, "complete"}}) {
       add(fmt::format("room_{}_{}", Lower(ToName(id)), state), "Rooms",
           fmt::format("{}, {}", ToName(id), state), RoomAt(id, share));
     }
@@ -334,14 +352,20 @@ std::vector<GalleryItem> GalleryItems() {
   // ---- wood shop
   add("wood_start", "Wood shop", "Wood shop: first step",
       WoodShop([](GameAbstractHandler&, GameSession&) { return true; }));
-  for (size_t step = 0; step < 6; ++step) {
-    add(fmt::format("wood_step_{}", step + 1), "Wood shop", fmt::format("Wood shop: step {}", step + 1),
-        WoodShop([step](GameAbstractHandler& host, GameSession& s) {
-          if (step >= host.level.activityList.size()) return false;
-          const Activities act = host.level.activityList[step];
-          host.NextGame(host.level, act);
-          s.Seconds(2.5);
-          return true;
+  // One step of each kind, from the first level of the catalogue that has it.
+  for (auto [type, name] : {std::pair{GameType::Saw, "saw"}, std::pair{GameType::JigSaw, "jigsaw"},
+                            std::pair{GameType::Lathe, "lathe"}, std::pair{GameType::Screwin, "screw_in"},
+                            std::pair{GameType::Varnish, "varnish"}}) {
+    add(fmt::format("wood_{}", name), "Wood shop", fmt::format("Wood shop: the {} step", name),
+        WoodShop([type](GameAbstractHandler& host, GameSession& s) {
+          for (const Level& level : LevelDataObject::Shared().levelData.levels)
+            for (const Activities& act : level.activityList)
+              if (act.gameType == type) {
+                host.NextGame(level, act);
+                s.Seconds(2.5);
+                return true;
+              }
+          return false;
         }));
   }
   add("wood_level_complete", "Wood shop", "Wood shop: level complete",
@@ -350,5 +374,12 @@ std::vector<GalleryItem> GalleryItems() {
         s.Seconds(2.0);
         return true;
       }));
+  // Last: a second start leaves the start-up's kept objects (ads, analytics) twice over.
+  add("loading", "Loading", "The loading screen", [](GameSession& s) {
+    // Early in the load, before the house is built under it.
+    s.Engine().Scenes().LoadSceneNow(kLoadingSceneIndex);
+    s.Seconds(0.05);
+    return true;
+  });
   return items;
 }

@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
   eng::ImageRgba sheet(static_cast<int>(columns) * cell, static_cast<int>(rows.size()) * cell);
   for (int y = 0; y < sheet.height; ++y)
     for (int x = 0; x < sheet.width; ++x)
-      sheet.SetPixel(x, y, ((x / cell + y / cell) % 2) ? eng::ColorRgba8{120, 140, 160, 255}
-                                                       : eng::ColorRgba8{135, 155, 175, 255});
+      sheet.SetPixel(x, y,
+                     ((x / cell + y / cell) % 2) ? eng::ColorRgba8{120, 140, 160, 255}
+                                                 : eng::ColorRgba8{135, 155, 175, 255});
   const auto start = std::chrono::steady_clock::now();
   int unknown = 0;
   for (size_t r = 0; r < rows.size(); ++r) {
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
         }
     }
   }
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("%zu rows, drawn in %.1f ms at %d px\n", rows.size(), ms, cell);
   return eng::WritePng(argv[1], sheet) && unknown == 0 ? 0 : 1;
 }

@@ -15,12 +15,11 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
+#include "ui/order/draw_order.h"
 #include "ui/store/screen_build.h"
 
 namespace {
 
-// Above the mini-games' canvases and their popups, so that the panel serves over every scene.
-constexpr int kPanelSortingOrder = 800;
 constexpr float kHeadingHeight = 70.0f;
 constexpr float kRowHeight = 100.0f;
 constexpr float kGap = 10.0f;
@@ -164,8 +163,9 @@ void InspectorPanel::Refresh() {
       heading += "   on " + shownName;
     }
     eng::RectTransform* head = Row(t, d->name, y, kHeadingHeight);
-    eng::Text* label = eng::UiBuild::AddLabel(eng::UiBuild::Stretch("Text", head->GetTransform()), heading, 36,
-                                              glm::vec4(1.0f, 0.9f, 0.5f, 1.0f), eng::TextAnchor::MiddleLeft);
+    eng::Text* label =
+        eng::UiBuild::AddLabel(eng::UiBuild::Stretch("Text", head->GetTransform()), heading, 36,
+                               glm::vec4(1.0f, 0.9f, 0.5f, 1.0f), eng::TextAnchor::MiddleLeft);
     label->SetHorizontalOverflow(eng::HorizontalWrapMode::Overflow);
     if (targets.size() > 1) {
       eng::Button* next = ScreenBuild::Button(head->GetTransform(), RowName(d->name, "NextObject"), ">",
@@ -195,7 +195,8 @@ void InspectorPanel::Refresh() {
                                                                      : kPlainColour;
       eng::RectTransform* row = Row(t, RowName(d->name, b.methodName), y, kRowHeight);
       eng::Button* button = eng::UiBuild::AddButton(row, nullptr, colour);
-      ScreenBuild::Label(row->GetTransform(), "Text", b.Label(), 40, glm::vec2(0.0f), {kRowWidth, kRowHeight});
+      ScreenBuild::Label(row->GetTransform(), "Text", b.Label(), 40, glm::vec2(0.0f),
+                         {kRowWidth, kRowHeight});
       button->SetInteractable(runnable);
       button->onClick.AddListener([self, name = d->name, method = b.methodName] {
         if (self) self->Request(name, method);
@@ -257,8 +258,9 @@ void InspectorPanel::Run(const std::string& className, const std::string& method
 
 eng::Template InspectorPanel::Template() {
   return eng::Template("InspectorPanel", [](eng::GameObject& root) {
-    ScreenBuild::Panel(root, {0.08f, 0.08f, 0.12f, 0.97f});
-    root.GetComponent<eng::Canvas>()->sortingOrder = kPanelSortingOrder;
+    ScreenBuild::Panel(root, {0.08f, 0.08f, 0.12f, 1.0f});
+    // Above the mini-games' canvases and their popups, so that the panel serves over every scene.
+    root.GetComponent<eng::Canvas>()->sortingOrder = DrawOrder::kDeveloper;
     eng::Transform* t = root.GetTransform();
     auto* panel = root.AddComponent<InspectorPanel>();
     ScreenBuild::Label(t, "Title", "INSPECTOR", 64, {0.0f, 880.0f}, {600.0f, 110.0f});

@@ -11,11 +11,11 @@
 #include "platform/scene/destroy.h"
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_build.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_manager_extension.h"
-#include "platform/ui/image.h"
-#include "platform/ui/ui_build.h"
 #include "ui/effects/effects_util.h"
 #include "ui/effects/self_removing_effects.h"
 #include "ui/hud/ui_manager.h"
@@ -28,8 +28,10 @@ constexpr float kPunch = 0.2f;
 constexpr float kAutoCashPunch = 0.1f;
 constexpr float kFadeTime = 0.2f;
 constexpr float kCoinParticleLife = 3.0f;
-constexpr glm::vec2 kAutoCashHandOffset{-100.0f, -100.0f};
-constexpr float kAutoCashHandAngle = -40.12f;
+// Auto cash sits at the left edge of the screen: the hand points at it from below and to its right
+// (from its left it would hang off the screen).
+constexpr glm::vec2 kAutoCashHandOffset{100.0f, -100.0f};
+constexpr float kAutoCashHandAngle = 40.12f;
 constexpr glm::vec2 kLaunchHandOffset{0.0f, 100.0f};
 constexpr float kLaunchHandAngle = -230.0f;
 
@@ -580,9 +582,12 @@ void GameplayScreen::OnModelUnlockedClicked(AnimatedModelEntry model) {
     if (model.setUnlocked) model.setUnlocked();
     if (self) self->RefreshModelUnlockSystem();
     AnalyticsManagerExtension::TriggerEventForRewardVideo("human_model");
-    std::string kind = model.name;
+    std::string kind = model.kindName;
     std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return std::tolower(c); });
     AnalyticsManager::LogCustomEvent("animated_model_unlocked", "model", kind);
-    if (model.spawn) model.spawn();
+    eng::Transform* agent = model.spawn ? model.spawn() : nullptr;
+    if (GameManager* now = GameManager::Instance(); now && now->hooks.changeCharacterScale)
+      now->hooks.changeCharacterScale(now->IsInsideView() ? 1.0f : 2.0f);
+    if (agent && model.focus) model.focus(agent);
   });
 }

@@ -43,15 +43,18 @@ class GameplayScreen : public BaseScreenManager {
 
   // One lockable character kind, as the characters module lists it for the panel.
   struct AnimatedModelEntry {
-    // The kind's name; sent lower-cased with the unlock event.
+    // The kind's title, and its kind's enumerator name (sent lower-cased with the unlock event).
     std::string name;
+    std::string kindName;
     eng::SpriteHandle sprite;
     // Lives inside the house (its button goes in the interior group).
     bool isInside = true;
     bool IsUnlocked = false;
-    // Marks it unlocked (saved); then, after the reward events, spawns one where the player looks.
+    // Marks it unlocked (saved); then, after the reward events, spawns one where the player looks
+    // (its transform, or null) and turns the camera that shows it to it.
     std::function<void()> setUnlocked;
-    std::function<void()> spawn;
+    std::function<eng::Transform*()> spawn;
+    std::function<void(eng::Transform*)> focus;
   };
 
   // The time-travel and whole-home progress popups made by the coordinator's factories answer

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
@@ -19,6 +20,7 @@
 #include "ui/hud/gameplay_screen.h"
 #include "ui/hud/hand_tutorial_with_text.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/ui_offset.h"
 
 namespace {
 
@@ -64,9 +66,8 @@ void BuildTopBar(eng::Transform* root, UIManager& ui, AutoTextUpdate& texts, Gam
   eng::Text* incomeText = AddLabel(income, "+0/Sec", 38, glm::vec4(0.7f, 1.0f, 0.6f, 1.0f));
   incomeText->FitWithin(20);
 
-  eng::RectTransform* diamonds =
-      Place("Diamonds", bar->GetTransform(), glm::vec2(0.5f, 1.0f), glm::vec2(0.5f),
-            glm::vec2(300.0f, -56.0f), glm::vec2(210.0f, 56.0f));
+  eng::RectTransform* diamonds = Place("Diamonds", bar->GetTransform(), glm::vec2(0.5f, 1.0f),
+                                       glm::vec2(0.5f), glm::vec2(300.0f, -56.0f), glm::vec2(210.0f, 56.0f));
   AddImage(Place("Icon", diamonds->GetTransform(), glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f),
                  glm::vec2(0.0f), glm::vec2(56.0f)),
            "ui/diamond", glm::vec4(1.0f));
@@ -147,6 +148,15 @@ void BuildBottomBar(eng::Transform* root, GameplayScreen& hud) {
                                   glm::vec2(0.5f, 0.0f), glm::vec2(0.0f), glm::vec2(0.0f, 230.0f));
   AddImage(bar, "bottom_bar", kPanel)->SetRaycastTarget(false);
   bar->GetGameObject()->AddComponent<EventPass>();
+  // A faint tiled pattern drifts along the bar, under its buttons.
+  eng::RectTransform* pattern = Stretch("Pattern", bar->GetTransform());
+  auto* tiles = pattern->GetGameObject()->AddComponent<eng::RawImage>();
+  tiles->SetTexture(eng::UiTexture::Create("checker", glm::ivec2(60)));
+  tiles->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.06f));
+  tiles->SetRaycastTarget(false);
+  auto* drift = pattern->GetGameObject()->AddComponent<UIOffset>();
+  drift->_image = tiles;
+  drift->_texoffset = glm::vec2(0.05f, 0.0f);
   auto* layout = bar->GetGameObject()->AddComponent<BottomButtonLayout>();
   layout->interiorSprite = NamedSprite("house_interior");
   layout->exteriorSprite = NamedSprite("arrow_up_exterior");
@@ -219,8 +229,9 @@ void BuildTutorial(eng::Transform* root, GameplayScreen& hud) {
   const char* texts[3] = {"Tap the bedroom to start", "Tap MAKE to build the wall", "Now lay the floor"};
   eng::Ref<eng::GameObject>* bubbles[3] = {&hud.tutorial_1, &hud.tutorial_2, &hud.tutorial_3};
   for (int i = 0; i < 3; ++i) {
+    // Right of the side bar, so that even popped in it leaves the side bar's buttons uncovered.
     eng::RectTransform* bubble = Place("Tutorial" + std::to_string(i + 1), root, glm::vec2(0.5f),
-                                       glm::vec2(0.5f), glm::vec2(0.0f, 380.0f), glm::vec2(760.0f, 160.0f));
+                                       glm::vec2(0.5f), glm::vec2(90.0f, 380.0f), glm::vec2(700.0f, 160.0f));
     AddImage(bubble, "bubble", glm::vec4(1.0f), 40.0f)->SetRaycastTarget(false);
     eng::RectTransform* text = Stretch("Text", bubble->GetTransform(), 20.0f);
     AddLabel(text, texts[i], 42, kDark);

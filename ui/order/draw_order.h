@@ -17,12 +17,13 @@ inline constexpr int kNotices = 400;       // the short notices that float up an
 inline constexpr int kLoading = 500;       // the loading screen
 inline constexpr int kLoadingSpinner = 510;
 inline constexpr int kLogViewer = 600;  // the test build's log lines
+inline constexpr int kDeveloper = 800;  // the developer menu's inspector and corner button, over every scene
 inline constexpr int kFade = 1000;      // the full-screen fades
 inline constexpr int kAdCanvas = 2000;  // the stand-in advertisement's own canvas
 
 // Every value above, bottom first.
 inline constexpr int kAll[] = {
-    kHud,    kHouseList, kMiniGameBack, kMiniGameHud,    kMiniGameFront, kScreens, kTutorial,
-    kPopups, kNotices,   kLoading,      kLoadingSpinner, kLogViewer,     kFade,    kAdCanvas};
+    kHud,     kHouseList, kMiniGameBack,   kMiniGameHud, kMiniGameFront, kScreens, kTutorial, kPopups,
+    kNotices, kLoading,   kLoadingSpinner, kLogViewer,   kDeveloper,     kFade,    kAdCanvas};
 
 }  // namespace DrawOrder

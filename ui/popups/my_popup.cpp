@@ -49,6 +49,7 @@ void MyPopUP::DisplayIt() {
         popupButton->button->onClick.RemoveAllListeners();
         eng::Ref<eng::GameObject> buttonObject(copy);
         popupButton->button->onClick.AddListener([self, buttonObject, entry] {
+          if (!self || !self->TakePress()) return;
           EffectsUtil::ButtonClickEffect(
               buttonObject.Get(),
               [self, entry] {
@@ -65,6 +66,7 @@ void MyPopUP::DisplayIt() {
 
 void MyPopUP::ShowBody() {
   hiding_ = false;
+  answering_ = false;
   closingForGood_ = false;
   if (autoDestroy) {
     if (!destroyOnHidden_) {
@@ -108,9 +110,19 @@ void MyPopUP::Hide() {
   });
 }
 
+bool MyPopUP::TakePress() {
+  if (hiding_ || answering_) return false;
+  answering_ = true;
+  return true;
+}
+
 void MyPopUP::OnClicked(const PopupButtonsData& entry) {
+  answering_ = true;
+  eng::Ref<MyPopUP> self(this);
   onAnyButtonClicked.Invoke();
   if (entry.action) entry.action(this);
+  // An answer that keeps the popup open leaves it ready for the next press.
+  if (self) self->answering_ = false;
 }
 
 void MyPopUP::ClearAllRegisteredEvents() {

@@ -78,6 +78,9 @@ class MyPopUP : public eng::Component {
   void Hide();
   // One button pressed: onAnyButtonClicked, then the entry's action with this popup.
   void OnClicked(const PopupButtonsData& entry);
+  // A press on one of its buttons is taken: false while an earlier press is still on its way to
+  // its action, or while the popup hides, so that a second tap cannot run an answer twice.
+  bool TakePress();
   // Removes the shown buttons and the run-time listeners (authored listeners stay).
   void ClearAllRegisteredEvents();
 
@@ -102,6 +105,7 @@ class MyPopUP : public eng::Component {
   eng::Delegate<> destroyOnHidden_;
   bool hiding_ = false;
   bool closingForGood_ = false;
+  bool answering_ = false;
 };
 
 }  // namespace MyPopupUtility

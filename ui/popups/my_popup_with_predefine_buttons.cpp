@@ -23,7 +23,7 @@ void MyPopUPWithPredefineButtons::DisplayIt() {
     if (b->text) b->text->SetText(entry.buttonText);
     b->button->onClick.RemoveAllListeners();
     b->button->onClick.AddListener([self, entry] {
-      if (self) self->OnClicked(entry);
+      if (self && self->TakePress()) self->OnClicked(entry);
     });
     b->GetGameObject()->SetActive(true);
   }

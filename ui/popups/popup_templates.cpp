@@ -33,8 +33,6 @@ constexpr glm::vec4 kInk{0.13f, 0.2f, 0.3f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kGreen{0.12f, 0.48f, 0.2f, 1.0f};
 constexpr glm::vec4 kGrey{0.38f, 0.4f, 0.44f, 1.0f};
-constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
-constexpr glm::vec4 kSky{0.45f, 0.75f, 0.95f, 1.0f};
 
 constexpr glm::vec2 kButtonSize{440.0f, 110.0f};
 
@@ -95,7 +93,7 @@ void BuildCreatedButtonPopup(eng::GameObject& root, const char* picture) {
   const float top = picture ? 60.0f : 120.0f;
   eng::RectTransform* body = BuildFrame(root, popup, glm::vec2(860.0f, picture ? 820.0f : 680.0f),
                                         glm::vec2(0.0f, top), glm::vec2(760.0f, picture ? 200.0f : 280.0f));
-  if (picture) RewardPicture(body, picture, kGold, glm::vec2(0.0f, 250.0f), 180.0f);
+  if (picture) RewardPicture(body, picture, kWhite, glm::vec2(0.0f, 250.0f), 180.0f);
   // Pinned by its top edge so that the column grows downwards with its buttons.
   eng::RectTransform* buttons = Place("Buttons", body->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f, 1.0f),
                                       glm::vec2(0.0f, top - 170.0f), glm::vec2(kButtonSize.x, 0.0f));
@@ -113,6 +111,7 @@ struct Predefined {
   const char* name;
   const char* label;
   glm::vec4 color;
+  const char* icon = nullptr;  // a picture left of the label (the currency a price is in)
 };
 
 template <class P>
@@ -131,6 +130,10 @@ P* BuildPredefinedPopup(eng::GameObject& root, const char* picture, glm::vec4 pi
   for (const Predefined& b : buttons) {
     eng::RectTransform* rt = Place(b.name, body->GetTransform(), glm::vec2(0.0f, y), kButtonSize);
     popup->buttons.emplace_back(BuildButton<MyPopupButtonExtend>(*rt->GetGameObject(), b.label, b.color));
+    if (b.icon)
+      AddImage(Place("Icon", rt->GetTransform(), glm::vec2(-70.0f, 0.0f), glm::vec2(60.0f)),
+               NamedSprite(b.icon), kWhite)
+          ->SetRaycastTarget(false);
     y -= kButtonSize.y + 25.0f;
   }
   return popup;
@@ -138,7 +141,7 @@ P* BuildPredefinedPopup(eng::GameObject& root, const char* picture, glm::vec4 pi
 
 void BuildRewardOffer(eng::GameObject& root, const char* picture) {
   BuildPredefinedPopup<MyPopUPWithPredefineButtons>(
-      root, picture, kGold, {{"ClaimButton", "Claim", kGreen}, {"NoButton", "No, Thanks", kGrey}});
+      root, picture, kWhite, {{"ClaimButton", "Claim", kGreen}, {"NoButton", "No, Thanks", kGrey}});
 }
 
 }  // namespace
@@ -157,29 +160,29 @@ eng::Template General() {
 }
 
 eng::Template KeyPopup() {
-  return eng::Template("KeyPopup",
-                       [](eng::GameObject& root) { BuildCreatedButtonPopup(root, "ui/key_star"); });
+  return eng::Template("KeyPopup", [](eng::GameObject& root) { BuildCreatedButtonPopup(root, "ui/key"); });
 }
 
 eng::Template RvTimeTravel() {
   return eng::Template("RvTimeTravelPopup",
-                       [](eng::GameObject& root) { BuildRewardOffer(root, "ui/time_travel_circle"); });
+                       [](eng::GameObject& root) { BuildRewardOffer(root, "ui/clock"); });
 }
 
 eng::Template RvDiamonds() {
   return eng::Template("RvDiamondsPopup",
-                       [](eng::GameObject& root) { BuildRewardOffer(root, "ui/diamonds_bolt"); });
+                       [](eng::GameObject& root) { BuildRewardOffer(root, "ui/diamond"); });
 }
 
 eng::Template RvKey() {
-  return eng::Template("RvKeyPopup", [](eng::GameObject& root) { BuildRewardOffer(root, "ui/key_star"); });
+  return eng::Template("RvKeyPopup", [](eng::GameObject& root) { BuildRewardOffer(root, "ui/key"); });
 }
 
 eng::Template RoomUnlockUsingKey() {
   return eng::Template("RoomUnlockUsingKeyPopup", [](eng::GameObject& root) {
     eng::Image* picture = nullptr;
     auto* popup = BuildPredefinedPopup<MyPopUPWithPredefineButtons1>(
-        root, "ui/room_house", kSky, {{"KeyButton", "", kGreen}, {"NoButton", "No", kGrey}}, &picture);
+        root, "rooms/BedRoom", kWhite, {{"KeyButton", "", kGreen, "ui/key"}, {"NoButton", "No", kGrey}},
+        &picture);
     popup->image = picture;
     // The offer to open the room with keys keeps drawing the eye.
     if (eng::Transform* key = root.GetTransform()->Find("Body/KeyButton"))

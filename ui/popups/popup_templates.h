@@ -14,9 +14,6 @@
 
 namespace PopupTemplates {
 
-// Sorting order for a popup canvas: above the HUD, below the full-screen fades.
-inline constexpr int kPopupCanvasSortingOrder = 500;
-
 // "PopupButton": a MyPopupButton with its label child "Text".
 eng::Template Button();
 

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_object.h"
+#include "ui/order/draw_order.h"
 #include "ui/screens/dummyfade.h"
 #include "ui/screens/fade_screen.h"
 
@@ -18,7 +19,7 @@ eng::CanvasGroup* BuildBlackPanel(eng::GameObject& root) {
   eng::StretchToParent(eng::RectTransform::Of(&root));
   auto* canvas = root.AddComponent<eng::Canvas>();
   canvas->overrideSorting = true;
-  canvas->sortingOrder = ScreenTemplates::kFadeSortingOrder;
+  canvas->sortingOrder = DrawOrder::kFade;
   auto* image = root.AddComponent<eng::Image>();
   image->SetColor(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
   image->SetRaycastTarget(true);

@@ -6,9 +6,6 @@
 
 namespace ScreenTemplates {
 
-// Sorting order of the fade canvases: above the HUD and the popups.
-inline constexpr int kFadeSortingOrder = 1000;
-
 // "FadeScreen": a full-screen black panel with its own canvas, a canvas group (alpha 1) and the
 // FadeScreen component wired to it; active and opaque, and taking the pointer while active.
 eng::Template FadeScreen();

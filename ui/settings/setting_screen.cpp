@@ -197,8 +197,8 @@ eng::Button* Toggle(eng::Transform* parent, const std::string& name, const std::
     eng::RectTransform* img = eng::CreateUiObject("Image (2)", child->GetGameObject()->GetTransform());
     eng::StretchToParent(img, 8.0f);
     // Tinted, so the white word reads on the switch whatever its picture.
-    img->GetGameObject()->AddComponent<eng::Image>()->SetColor(std::string(look) == "On" ? ScreenBuild::kButtonGreen
-                                                                                          : glm::vec4(0.3f, 0.32f, 0.36f, 1.0f));
+    img->GetGameObject()->AddComponent<eng::Image>()->SetColor(
+        std::string(look) == "On" ? ScreenBuild::kButtonGreen : glm::vec4(0.3f, 0.32f, 0.36f, 1.0f));
     ScreenBuild::Label(child->GetGameObject()->GetTransform(), "Text", look, 44, {0.0f, 0.0f},
                        {240.0f, 100.0f});
   }

@@ -12,11 +12,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "platform/ui/ui_object.h"
+#include "ui/order/draw_order.h"
 
 namespace ScreenBuild {
-
-// Sorting order of the HUD's full screens: above the HUD, below the popups and the fades.
-inline constexpr int kScreenSortingOrder = 200;
 
 // Button colours dark enough for their white labels (contrast above 4.5:1).
 inline constexpr glm::vec4 kButtonBlue{0.15f, 0.4f, 0.75f, 1.0f};
@@ -28,7 +26,7 @@ inline void Panel(eng::GameObject& root, glm::vec4 colour) {
   eng::StretchToParent(eng::RectTransform::Of(&root));
   auto* canvas = root.AddComponent<eng::Canvas>();
   canvas->overrideSorting = true;
-  canvas->sortingOrder = kScreenSortingOrder;
+  canvas->sortingOrder = DrawOrder::kScreens;
   // Opaque to taps as well: nothing behind a full screen reacts.
   eng::UiBuild::AddImage(eng::RectTransform::Of(&root), colour);
 }
@@ -44,11 +42,11 @@ inline eng::Text* Label(eng::Transform* parent, const std::string& name, const s
 
 // A button with a plain coloured image and, when `label` is not empty, a centred text child "Text".
 inline eng::Button* Button(eng::Transform* parent, const std::string& name, const std::string& label,
-                           glm::vec2 position, glm::vec2 size,
-                           glm::vec4 colour = kButtonBlue) {
+                           glm::vec2 position, glm::vec2 size, glm::vec4 colour = kButtonBlue) {
   eng::RectTransform* rect = eng::UiBuild::Place(name, parent, position, size);
   eng::Button* button = eng::UiBuild::AddButton(rect, nullptr, colour);
-  if (!label.empty()) Label(rect->GetTransform(), "Text", label, 48, glm::vec2(0.0f), size - glm::vec2(24.0f))->FitWithin(24);
+  if (!label.empty())
+    Label(rect->GetTransform(), "Text", label, 48, glm::vec2(0.0f), size - glm::vec2(24.0f))->FitWithin(24);
   return button;
 }
 

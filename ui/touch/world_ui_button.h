@@ -7,8 +7,7 @@
 //   button->SetIntractable(false);   // switches the collider off: no clicks until set back
 //
 // A click is a UI-style event: when the UI input lock holds at any time from the press to the release
-// it is dropped, as every button's is. Whether UI lying over the object stops it is the event system's
-// world-event setting (SetWorldEventsBlockedByUi).
+// it is dropped, as every button's is. UI lying over the object takes the press (see EventSystem).
 #include "platform/scene/component.h"
 #include "platform/ui/event_list.h"
 #include "platform/ui/world_raycaster.h"

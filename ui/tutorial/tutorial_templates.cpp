@@ -27,8 +27,8 @@ eng::Template TutorialHand() {
     // The bobbing part is a child, so the tutorial's placement of the root and the bob never fight.
     // Its fingertip (the top of the picture) sits on the root's centre: the point the tutorial aims
     // at, whichever way the tutorial turns the root.
-    eng::RectTransform* hand = UiBuild::Place("Hand", root.GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f, 1.0f),
-                                              glm::vec2(0.0f), kHandSize);
+    eng::RectTransform* hand = UiBuild::Place("Hand", root.GetTransform(), glm::vec2(0.5f),
+                                              glm::vec2(0.5f, 1.0f), glm::vec2(0.0f), kHandSize);
     // The hand never takes the tap it points at.
     UiBuild::AddImage(hand, "ui/pointing_hand", glm::vec4(1.0f))->SetRaycastTarget(false);
     hand->GetGameObject()->AddComponent<HandAnim>();

@@ -179,7 +179,7 @@ void GameAbstractHandler::PlayConfetti(const eng::Ref<eng::GameObject>& burst) {
 
 void GameAbstractHandler::EndConfetti() {
   for (const eng::Ref<eng::GameObject>* burst : {&confi, &varnishConfi, &lastConfi})
-    if (eng::GameObject* o = burst->Get()) o->SetActive(false);  // hiding stops and clears it
+    if (eng::GameObject* o = burst->Get()) eng::ParticleSystem::EndAllUnder(*o);
 }
 
 void GameAbstractHandler::OnActivityComplete(BaseGameManager& run) {

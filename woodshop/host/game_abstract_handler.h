@@ -80,7 +80,7 @@ class GameAbstractHandler : public eng::Component {
   void Run();
   void OnBackClicked();
   void PlayConfetti(const eng::Ref<eng::GameObject>& burst);
-  // Stops and hides the three bursts.
+  // Ends the three bursts: no flake of one step drifts over the next.
   void EndConfetti();
   std::shared_ptr<WoodObjPlacementsData::WoodObjData> FinishedPiece() const;
   // The level-complete buttons: the first accepted one wins.

@@ -123,7 +123,7 @@ TEST_F(ChoresButtonTest, RingEasesUnlessRefreshedAtOnce) {
   EXPECT_FLOAT_EQ(button->progressImage->GetFillAmount(), 0.0f);
 }
 
-TEST_F(ChoresButtonTest, PutOnItsSlotItPulsesOnlyWhileReady) {
+TEST_F(ChoresButtonTest, PutOnItsSlotItPulsesAndShinesOnlyWhileReady) {
   eng::GameObject* barObj = eng::GameObject::Create("BottomBar");
   auto* bar = barObj->AddComponent<BottomButtonLayout>();
   BottomButtonLayout::BtnItem item;
@@ -141,14 +141,18 @@ TEST_F(ChoresButtonTest, PutOnItsSlotItPulsesOnlyWhileReady) {
   EXPECT_FALSE(slotted->pumpingEffect->IsEnabled());
 
   slotted->isTempOff = false;
+  ASSERT_TRUE(slotted->shine);
+  EXPECT_FALSE(slotted->shine->ActiveSelf());
   slotted->UpdateTimer();  // never played: ready
   EXPECT_TRUE(slotted->pumpingEffect->IsEnabled());
+  EXPECT_TRUE(slotted->shine->ActiveSelf());
   EXPECT_EQ(slotted->icon->GetSprite(), item.activeSprite);
   h.RunFrames(20);
   EXPECT_GT(slot->GetTransform()->GetLocalScale().x, 1.0f);
   PlayedSecondsAgo(0.0);
   slotted->UpdateTimer();
   EXPECT_FALSE(slotted->pumpingEffect->IsEnabled());
+  EXPECT_FALSE(slotted->shine->ActiveSelf());
   EXPECT_EQ(slot->GetTransform()->GetLocalScale(), glm::vec3(1.0f));
   EXPECT_EQ(slotted->icon->GetSprite(), item.disableSprite);
 }

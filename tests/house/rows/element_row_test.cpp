@@ -116,7 +116,8 @@ TEST_F(ElementRowTest, APurchaseThatCompletesBuysOnlyTheUnitsLeftAndCompletesBef
   Row().AddElement();
   EXPECT_EQ(SaveText(gameData.CurrentUnits()), SaveText(cash - IdleCurrency(50)));
   EXPECT_EQ(Data().CurrentElementsMade(), 25);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"coins", "haptic", "click", "effect +5",
+  // The coin burst comes with the money spent, after the tap's feedback.
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"haptic", "click", "coins", "effect +5",
                                                   "completed BedRoom_Bed", "made BedRoom_Bed"}));
   EXPECT_FALSE(Item().addButton->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(Item().glowImage->GetGameObject()->ActiveSelf());
@@ -143,7 +144,7 @@ TEST_F(ElementRowTest, TheQuantityNeverGoesBelowZeroAndBuyingNothingNeverComplet
     const IdleCurrency cash = gameData.CurrentUnits();
     const IdleCurrency income = gameData.CurrentUnitsGeneratedPerSecond();
     Row().AddElement();
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"coins", "haptic", "click"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"haptic", "click"}));
     EXPECT_TRUE(gameData.CurrentUnits().Equals(cash));
     EXPECT_TRUE(gameData.CurrentUnitsGeneratedPerSecond().Equals(income));
     EXPECT_EQ(Data().GetElement(), c.made);
@@ -167,13 +168,13 @@ TEST_F(ElementRowTest, ATapThroughThePointerBuysOrShowsTheCashNoticeByTheCashAtR
   Row().MyUpdate();
   EXPECT_EQ(Item().stateChangeEffectForAddBtn->stateChangeSystemUtility.previousState, "disable");
   eng::test::Click(harness, Item().addButton->GetGameObject());
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"coins", "haptic", "click", "no cash BedRoom_Wall"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"haptic", "click", "no cash BedRoom_Wall"}));
   EXPECT_EQ(Data().CurrentElementsMade(), 10);
 
-  // A tap bound while the cash sufficed, arriving after it dropped, only plays the feedback.
+  // A tap bound while the cash sufficed, arriving after it dropped, only plays the feedback: no coins.
   host.calls.clear();
   Row().AddElement();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"coins", "haptic", "click"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"haptic", "click"}));
   EXPECT_EQ(Data().CurrentElementsMade(), 10);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chores/host/chores_game_handler.h"
+#include "core/data/game_settings.h"
 #include "house/data/home_definition.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -21,6 +22,8 @@
 #include "scenes/chores/chores_scene.h"
 #include "scenes/woodshop/woodshop_scene.h"
 #include "tests/core/game/house_fixture.h"
+#include "tests/support/ui/ui_driver.h"
+#include "ui/settings/setting_screen.h"
 #include "ui/tutorial/tutorial_templates.h"
 #include "woodshop/host/game_abstract_handler.h"
 
@@ -69,10 +72,11 @@ class WholeGame : public house_test::HouseFixture {
 
     // The house's popups, screens made on demand and list items.
     for (const eng::Template* t :
-         {&gm->coolingDownPopup, &gm->travelPopupTemplate, &gm->triviaScreenTemplate, &gm->townUnlockPopupTemplate,
-          &gm->catalogOptionsTemplate, &gm->elementCompletedPopupTemplate, &gm->generalPopupTemplate,
-          &gm->keyPopupTemplate, &gm->rvPopupTimeTravel, &gm->rvPopupDiamonds, &gm->rvPopupKey,
-          &gm->roomUnlockusingKeyTemplate, &gm->g_ElementUITemplate, &gm->g_UnlockUITemplate})
+         {&gm->coolingDownPopup, &gm->travelPopupTemplate, &gm->triviaScreenTemplate,
+          &gm->townUnlockPopupTemplate, &gm->catalogOptionsTemplate, &gm->elementCompletedPopupTemplate,
+          &gm->generalPopupTemplate, &gm->keyPopupTemplate, &gm->rvPopupTimeTravel, &gm->rvPopupDiamonds,
+          &gm->rvPopupKey, &gm->roomUnlockusingKeyTemplate, &gm->g_ElementUITemplate,
+          &gm->g_UnlockUITemplate})
       templates.push_back(t);
     const eng::Template hand = TutorialTemplates::TutorialHand();
     templates.push_back(&hand);
@@ -84,13 +88,9 @@ TEST_F(WholeGame, EverySpriteNameHasAPicture) {
   BuildEverything();
   const std::vector<std::string> names = eng::Sprite::NamesMade();
   // The names the game is known to ask for are among them: the check below covers real scenes.
-  for (const char* expected : {"icons/BedRoom_Bed_0", "rooms/BedRoom", "ui/character_0", "icon_saw", "ui/diamond"})
+  for (const char* expected :
+       {"icons/BedRoom_Bed_0", "rooms/BedRoom", "ui/character_0", "icon_saw", "ui/diamond"})
     EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
-  if (const char* dump = std::getenv("DW_DUMP_SPRITE_NAMES")) {
-    FILE* f = std::fopen(dump, "w");
-    for (const std::string& n : names) std::fprintf(f, "%s\t%s\n", n.c_str(), std::string(eng::GeneratedSprites::ShapeFor(n)).c_str());
-    std::fclose(f);
-  }
   std::vector<std::string> unknown;
   for (const std::string& name : names)
     if (!name.empty() && !eng::GeneratedSprites::Knows(name)) unknown.push_back(name);
@@ -113,6 +113,47 @@ TEST_F(WholeGame, EverySoundSourceHasAClipAndPlays) {
   EXPECT_TRUE(silent.empty()) << "sources without a clip: " << ::testing::PrintToString(silent);
   EXPECT_TRUE(unnamed.empty()) << "clips made for no action: " << ::testing::PrintToString(unnamed);
   EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "no clip")) << "a source was played with no clip";
+}
+
+// Every voice playing now, by its source's object, but the music's.
+std::vector<std::string> SoundsPlaying(const GameManager& gm) {
+  std::vector<std::string> playing;
+  if (const eng::AudioSystem* audio = eng::AudioSystem::Existing())
+    for (const eng::AudioVoice& v : audio->Voices())
+      if (v.source && v.source != gm.bgAudioSource.Get())
+        playing.push_back(v.source->GetGameObject()->GetName());
+  return playing;
+}
+
+TEST_F(WholeGame, TheSoundSwitchSilencesEverySoundEffect) {
+  // With sound on the house's effects are heard: the switch is what silences them below.
+  gm->PlayKeyCollectSound();
+  EXPECT_FALSE(SoundsPlaying(*gm).empty());
+  harness.RunSeconds(1.0);
+
+  ASSERT_TRUE(eng::test::Click(harness, "HudCanvas/GameplayScreen/Sidebar/Settings"));
+  harness.RunSeconds(1.0);
+  SettingScreen* settings = BaseScreenManager::GetScreen<SettingScreen>();
+  ASSERT_NE(settings, nullptr);
+  eng::test::Click(harness, settings->soundButton->GetGameObject());
+  harness.RunSeconds(1.0);
+  ASSERT_FALSE(GameSettings().IsSoundOn());
+  EXPECT_TRUE(SoundsPlaying(*gm).empty()) << ::testing::PrintToString(SoundsPlaying(*gm));
+
+  eng::test::Click(harness, settings->closeButton->GetGameObject());
+  gm->PlayKeyCollectSound();
+  gm->PlayErroSound();
+  gm->DisplayCashCollectionParticles();
+  harness.RunSeconds(1.5);
+  EXPECT_TRUE(SoundsPlaying(*gm).empty()) << ::testing::PrintToString(SoundsPlaying(*gm));
+
+  // The mini-games take the switch with them when they start: their sources play only while it is on.
+  ChoresGameHandlerEvents::IsSoundOn = true;
+  gm->SwitchToChoresGame();
+  harness.RunSeconds(1.0);
+  ASSERT_NE(eng::FindObjectOfType<ChoresGameHandler>(), nullptr) << "the chores scene is up";
+  EXPECT_FALSE(ChoresGameHandlerEvents::IsSoundOn);
+  EXPECT_TRUE(SoundsPlaying(*gm).empty()) << ::testing::PrintToString(SoundsPlaying(*gm));
 }
 
 }  // namespace

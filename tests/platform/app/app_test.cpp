@@ -17,9 +17,9 @@ namespace {
 
 TEST(AppOptionsTest, ParsesTheOptionsAndIgnoresBadOnesWithALogLine) {
   LogCapture cap;
-  AppOptions o = ParseAppOptions(std::vector<std::string>{"--headless", "--frames", "12", "--data-dir",
-                                                          "/tmp/x", "--screenshot", "shot.png", "--gizmos",
-                                                          "--developer"});
+  AppOptions o =
+      ParseAppOptions(std::vector<std::string>{"--headless", "--frames", "12", "--data-dir", "/tmp/x",
+                                               "--screenshot", "shot.png", "--gizmos", "--developer"});
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.gizmos);
   EXPECT_TRUE(o.developer);

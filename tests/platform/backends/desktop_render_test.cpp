@@ -152,8 +152,9 @@ TEST_F(DesktopRenderTest, DrawsBoxDissolveAndUiPanelWithText) {
   EXPECT_GT(white, 100) << "the text's glyphs are drawn over the panel";
 }
 
-// Boxes sharing one lit material are drawn in one call, mirrored ones included, and look as they do drawn
-// one by one; moving one of them shows it in its new place.
+// Still boxes sharing one lit material are drawn in one call, mirrored ones included, and look as they do
+// drawn one by one; one that moves is drawn on its own in its new place until it has stood still a while.
+// A mesh out of view is not drawn.
 TEST_F(DesktopRenderTest, MeshesSharingAMaterialAreDrawnInOneCallAndLookTheSame) {
   GameObject* cam = GameObject::Create("Camera");
   cam->GetTransform()->SetPosition({0.0f, 0.0f, -12.0f});
@@ -172,10 +173,21 @@ TEST_F(DesktopRenderTest, MeshesSharingAMaterialAreDrawnInOneCallAndLookTheSame)
     box->AddComponent<MeshRenderer>()->SetSharedMaterial(shared);
     boxes.push_back(box);
   }
+  const auto callsPerFrame = [this] {
+    const long long before = backend->Stats().drawCalls;
+    Frames(1);
+    return backend->Stats().drawCalls - before;
+  };
   Frames(2);
-  const long long before = backend->Stats().drawCalls;
-  Frames(1);
-  EXPECT_EQ(backend->Stats().drawCalls - before, 1);
+  EXPECT_EQ(callsPerFrame(), 6) << "not yet still";
+  Frames(60);
+  EXPECT_EQ(callsPerFrame(), 1);
+  // A mesh of its own behind the camera costs no draw.
+  GameObject* behind = GameObject::Create("Behind");
+  behind->GetTransform()->SetPosition({0.0f, 0.0f, -20.0f});
+  behind->AddComponent<MeshFilter>()->SetSharedMesh(MakeBox(glm::vec3(1.0f)));
+  behind->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderName::kLit));
+  EXPECT_EQ(callsPerFrame(), 1);
   const ImageRgba batched = Capture();
 
   // The same boxes each with a material of their own.
@@ -193,11 +205,14 @@ TEST_F(DesktopRenderTest, MeshesSharingAMaterialAreDrawnInOneCallAndLookTheSame)
   EXPECT_LT(differ, 20) << "pixels that differ between the batched and the single draws";
 
   for (GameObject* box : boxes) box->GetComponent<MeshRenderer>()->SetSharedMaterial(shared);
+  Frames(62);
   boxes[0]->GetTransform()->SetPosition({0.0f, -3.5f, 0.0f});
-  Frames(2);
+  EXPECT_EQ(callsPerFrame(), 2) << "the moved box on its own, the others still in one";
   const ImageRgba moved = Capture();
   EXPECT_FALSE(test::ColorNear(At(moved, {0.0f, -3.5f, -0.5f}), kBackground));
   EXPECT_TRUE(test::ColorNear(At(moved, {-2.5f, 2.0f, -0.5f}), kBackground));
+  Frames(60);
+  EXPECT_EQ(callsPerFrame(), 1);
 }
 
 TEST_F(DesktopRenderTest, CanvasGroupAlphaFadesTheSubtree) {

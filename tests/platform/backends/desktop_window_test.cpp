@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
+#include "platform/time/time.h"
 #include "tests/platform/backends/desktop_fixture.h"
 
 namespace eng {
@@ -26,6 +27,7 @@ void PushWindowEvent(Uint8 event) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = event;
+  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
   ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
@@ -49,8 +51,23 @@ TEST_F(DesktopWindowTest, MinimiseAndFocusPauseAndResume) {
     PushWindowEvent(s.event);
     Frames(1);
     EXPECT_EQ(engine->IsPaused(), s.pausedAfter) << "after window event " << int(s.event);
+    // In the background the game gets no frames: no time passes for it.
+    const double before = Time::State().unscaledTime;
+    Frames(3);
+    EXPECT_EQ(Time::State().unscaledTime > before, !s.pausedAfter) << "after window event " << int(s.event);
   }
   EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false})) << "one call per change";
+}
+
+TEST_F(DesktopWindowTest, EventsOfAnotherWindowAreNotThisWindows) {
+  Frames(1);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()) + 1000;  // a window closed before
+  SDL_PushEvent(&e);
+  Frames(1);
+  EXPECT_FALSE(engine->IsPaused());
 }
 
 TEST_F(DesktopWindowTest, ClosingTheWindowAsksToQuit) {

@@ -6,6 +6,7 @@
 
 #include "platform/backends/generated_sounds.h"
 #include "platform/backends/generated_sprites.h"
+#include "platform/backends/sprite_canvas.h"
 #include "platform/backends/text_rasterizer.h"
 #include "platform/log/log.h"
 
@@ -62,6 +63,88 @@ TEST(GeneratedSpritesTest, RegisteredGeneratorReplacesTheBuiltInPicture) {
   EXPECT_EQ(GeneratedSprites::Generate("custom_star", {8, 8}).Pixel(0, 0), (ColorRgba8{1, 2, 3, 4}));
   GeneratedSprites::Register("custom_star", nullptr);
   EXPECT_EQ(GeneratedSprites::Generate("custom_star", {8, 8}).Pixel(0, 0).a, 0);  // the star again
+}
+
+TEST(GeneratedSpritesTest, UnknownNamesAreLoggedOnceAndDrawnAsAMissingPicture) {
+  const struct {
+    const char* name;
+    bool known;
+  } cases[] = {{"icon_star", true},        {"ui/popup_panel", true},   {"top_bar", true}, {"ui/tick", true},
+               {"icons/Nothing_0", false}, {"sandwich_cheese", false}, {"keys", false},   {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(GeneratedSprites::Knows(c.name), c.known) << c.name;
+
+  LogCapture cap;
+  const ImageRgba missing = GeneratedSprites::Generate("no_such_picture_here", {16, 16});
+  GeneratedSprites::Generate("no_such_picture_here", {32, 32});
+  EXPECT_EQ(cap.Count("no_such_picture_here"), 1);
+  EXPECT_TRUE(cap.Contains(LogLevel::Error, "no picture is drawn"));
+  // Opaque and far from white, so it cannot pass for a blank panel.
+  const ColorRgba8 p = missing.Pixel(0, 0);
+  EXPECT_EQ(p.a, 255);
+  EXPECT_LT(static_cast<int>(p.g), 100);
+}
+
+TEST(GeneratedSpritesTest, FamiliesDrawTheNamesTheyKnowAndTheLongestPrefixWins) {
+  const auto fill = [](std::uint8_t v) {
+    return GeneratedSprites::Generator([v](glm::ivec2 size) {
+      ImageRgba img(size.x, size.y);
+      img.SetPixel(0, 0, {v, v, v, 255});
+      return img;
+    });
+  };
+  GeneratedSprites::RegisterFamily("fam/", [&](std::string_view name) {
+    return name == "fam/a" || name == "fam/deep/b" ? fill(10) : GeneratedSprites::Generator();
+  });
+  GeneratedSprites::RegisterFamily("fam/deep/", [&](std::string_view name) {
+    return name == "fam/deep/b" ? fill(20) : GeneratedSprites::Generator();
+  });
+  EXPECT_TRUE(GeneratedSprites::Knows("fam/a"));
+  EXPECT_FALSE(GeneratedSprites::Knows("fam/z"));
+  EXPECT_EQ(GeneratedSprites::Generate("fam/a", {4, 4}).Pixel(0, 0).r, 10);
+  EXPECT_EQ(GeneratedSprites::Generate("fam/deep/b", {4, 4}).Pixel(0, 0).r, 20);
+  GeneratedSprites::RegisterFamily("fam/deep/", nullptr);
+  GeneratedSprites::RegisterFamily("fam/", nullptr);
+  EXPECT_FALSE(GeneratedSprites::Knows("fam/a"));
+}
+
+TEST(SpriteCanvasTest, OutlinePassRingsTheSilhouetteAndFramesNest) {
+  SpriteCanvas c({64, 64});
+  const auto disc = [](SpriteCanvas& k) { k.Circle({0.0f, 0.0f}, 0.5f, glm::vec4(1.0f)); };
+  c.SetGrow(0.2f, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  disc(c);
+  c.SetGrow(0.0f, glm::vec4(0.0f));
+  disc(c);
+  const ImageRgba& img = c.Image();
+  EXPECT_EQ(img.Pixel(32, 32), (ColorRgba8{255, 255, 255, 255})) << "the fill";
+  EXPECT_EQ(img.Pixel(32 + 19, 32), (ColorRgba8{0, 0, 0, 255})) << "the outline just outside the fill";
+  EXPECT_EQ(img.Pixel(2, 2).a, 0) << "nothing beyond it";
+
+  // A frame moved right and halved: the same disc lands in the right half at half the size.
+  SpriteCanvas f({64, 64});
+  f.Push({0.5f, 0.0f}, 0.5f);
+  disc(f);
+  f.Pop();
+  EXPECT_EQ(f.Image().Pixel(48, 32).a, 255);
+  EXPECT_EQ(f.Image().Pixel(48 + 12, 32).a, 0);
+  EXPECT_EQ(f.Image().Pixel(32, 32).a, 0);
+}
+
+TEST(GeneratedSoundsTest, ActionsPickTheirOwnSoundsAndUnknownNamesAreErrors) {
+  const struct {
+    const char* name;
+    const char* kind;
+  } cases[] = {
+      {"ScrewDrillLoop", "drill"},  {"SPRAY_LOOP", "spray"},    {"SofaVacuum", "vacuum"},
+      {"CarpetBrush", "brush"},     {"ShoePolish", "polish"},   {"KnifeChop", "chop"},
+      {"MilkPour", "pour"},         {"KeyCollect", "key"},      {"WoodCrack", "crack"},
+      {"SawWoodCutting", "saw"},    {"ButtonClick", "click"},   {"Error", "fail"},
+      {"BackgroundMusic", "music"}, {"CoinCollection", "coin"}, {"LevelCleared_01", "success"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GeneratedSounds::KindFor(c.name), c.kind) << c.name;
+  LogCapture cap;
+  EXPECT_FALSE(GeneratedSounds::Knows("unheard_of"));
+  EXPECT_FALSE(GeneratedSounds::Generate("unheard_of", 8000, 1).samples.empty()) << "still audible";
+  EXPECT_TRUE(cap.Contains(LogLevel::Error, "unheard_of"));
 }
 
 TEST(GeneratedSoundsTest, SoundsAreShortDeterministicAndDistinct) {

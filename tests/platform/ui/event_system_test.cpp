@@ -243,7 +243,7 @@ TEST_F(UiEvents, WorldHitGetsDownDragAndUpThroughTheRaycaster) {
     return std::optional<ScreenRay>(ScreenRay{{p, -10.0f}, {0, 0, 3}});
   });
 
-  h.Press({600, 900});  // over the UI button too: world taps are not blocked by UI by default
+  h.Press({450, 850});  // beside the UI button
   h.RunFrames(1);
   h.DragTo({100, 100}, 3);  // leaves the object: drags still go to the pressed object
   h.Release();
@@ -252,18 +252,20 @@ TEST_F(UiEvents, WorldHitGetsDownDragAndUpThroughTheRaycaster) {
   EXPECT_EQ(rec->drag, 3);
   EXPECT_EQ(rec->up, 1);
   EXPECT_EQ(rec->upAsButton, 0);  // released off the object
-  EXPECT_EQ(clicks, 0);           // the UI saw a drag off the button
 
   h.Tap({450, 850});
   EXPECT_EQ(rec->down, 2);
   EXPECT_EQ(rec->upAsButton, 1);
 
-  es->SetWorldEventsBlockedByUi(true);
-  h.Tap({540, 960});  // on the UI button
+  h.Tap({540, 960});  // on the UI button: it takes the press, the world behind it does not
   EXPECT_EQ(rec->down, 2);
   EXPECT_EQ(clicks, 1);
-  h.Tap({450, 850});  // beside it
+
+  // A panel that stands for the 3D view passes its presses on.
+  ok->GetGameObject()->AddComponent<WorldViewPanel>();
+  h.Tap({540, 960});
   EXPECT_EQ(rec->down, 3);
+  EXPECT_EQ(rec->upAsButton, 2);
 }
 
 }  // namespace

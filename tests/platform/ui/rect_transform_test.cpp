@@ -97,6 +97,7 @@ TEST(RectTransformLayout, AnchorsPivotAndCanvasScaleGiveTheScreenRect) {
     options.screenSize = k.screen;
     EngineHarness h(options);
     GameObject* canvas = CreateCanvas();
+    canvas->GetComponent<Canvas>()->screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     canvas->GetComponent<Canvas>()->matchWidthOrHeight = k.match;
     GameObject* parent = canvas;
     if (k.inPanel) {
@@ -109,6 +110,32 @@ TEST(RectTransformLayout, AnchorsPivotAndCanvasScaleGiveTheScreenRect) {
     ExpectRect(rt->GetScreenRect(), k.expected);
     h.RunFrames(1);  // and the same after the frame's canvas pass
     ExpectRect(rt->GetScreenRect(), k.expected);
+  }
+}
+
+// The game's canvases keep the whole 1080 x 1920 layout on screen: a wider window shows more width
+// around it, a narrower one more height, and the portrait windows scale by their width as before.
+TEST(RectTransformLayout, ExpandedCanvasesKeepTheReferenceAreaOnScreen) {
+  struct Case {
+    glm::ivec2 screen;
+    float scale;
+  };
+  const Case cases[] = {{{540, 960}, 0.5f},
+                        {{720, 1280}, 2.0f / 3.0f},
+                        {{720, 1080}, 0.5625f},
+                        {{540, 1200}, 0.5f},
+                        {{1920, 1080}, 0.5625f}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.screen.x << "x" << k.screen.y);
+    HarnessOptions options;
+    options.screenSize = k.screen;
+    EngineHarness h(options);
+    Canvas* canvas = CreateCanvas()->GetComponent<Canvas>();
+    EXPECT_NEAR(canvas->GetScaleFactor(), k.scale, 1e-5f);
+    h.RunFrames(1);
+    const glm::vec2 units = canvas->GetRectTransform()->GetRect().size;
+    EXPECT_GE(units.x, 1080.0f - 0.01f);
+    EXPECT_GE(units.y, 1920.0f - 0.01f);
   }
 }
 

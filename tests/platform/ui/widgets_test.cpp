@@ -273,7 +273,7 @@ TEST_F(ScrollList, NormalisedPositionDragAndClippedRows) {
 }
 
 TEST_F(ScrollList, TheWheelTurnedUpShowsWhatIsAboveByItsSensitivityANotch) {
-  scroll->scrollSensitivity = 100.0f;  // one row
+  scroll->scrollSensitivity = 100.0f;           // one row
   scroll->SetVerticalNormalizedPosition(0.5f);  // half of the 600 hidden units above
   h.RunFrames(1);
   auto rowTop = [] { return FindRect("Canvas/Scroll/Content/Row5")->GetScreenRect().Max().y; };

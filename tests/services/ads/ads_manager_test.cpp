@@ -7,6 +7,7 @@
 #include "services/ads/dummy_ads_integration.h"
 #include "services/ads/mediation_integration.h"
 #include "tests/services/ads/ads_test_support.h"
+#include "ui/order/draw_order.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(Manager, DummyOverlayCoversTheScreenForTwoSecondsThenPays) {
   ads->GenerateDummyAd();
   eng::GameObject* canvas = ads->canvasObj.Get();
   ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->GetComponent<eng::Canvas>()->sortingOrder, DummyAdsIntegration::kOverlaySortingOrder);
+  EXPECT_EQ(canvas->GetComponent<eng::Canvas>()->sortingOrder, DrawOrder::kAdCanvas);
   ASSERT_EQ(canvas->Children().size(), 1u);
   eng::GameObject* image = canvas->Children()[0].get();
   ASSERT_NE(image->GetComponent<eng::Image>(), nullptr);

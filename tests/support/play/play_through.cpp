@@ -4,9 +4,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <thread>
 
 #include "app/game_scenes.h"
 #include "core/config/config_manager.h"
@@ -16,7 +19,9 @@
 #include "core/startup/game_loader.h"
 #include "core/startup/game_process.h"
 #include "core/startup/loading_scene.h"
+#include "platform/app/app_options.h"
 #include "platform/app/application.h"
+#include "platform/backends/ad_overlay_view.h"
 #include "platform/backends/desktop_backend.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -26,6 +31,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "platform/services/ad_overlay.h"
+#include "platform/services/services.h"
 #include "platform/time/clock.h"
 #include "platform/time/random.h"
 #include "platform/ui/canvas.h"
@@ -38,6 +45,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remoteconfig/remote_config_service_utility.h"
+#include "services/remoteconfig/startup_deadline.h"
 #include "tests/support/ui/ui_driver.h"
 #include "ui/order/draw_order.h"
 
@@ -129,8 +137,12 @@ bool Player::StartGame(double maxSeconds) {
   GameProcess::Options process;
   process.dataDir = dataDir_;
   process.headless = false;
+  process.developer = eng::ParseAppOptions(options_.args).developer;
   process.nowText = [clock = clock_] { return ClockText(clock->LocalNow()); };
   GameProcess::Begin(process);
+  // The frames advance the injected clock at a fixed step, faster than the wall's: the start-up's
+  // waits on service workers count in that clock, or a slow worker stalls the start for good.
+  StartupDeadline::SetSimulatedClock(true);
 
   const eng::AppSetup setup = GameAppSetup();
   eng::DesktopOptions desktop;
@@ -152,15 +164,22 @@ bool Player::StartGame(double maxSeconds) {
   setup.registerScenes(engine_->Scenes());
   engine_->Scenes().LoadSceneNow(setup.firstScene);
 
-  const bool arrived = WaitUntil(
+  const bool arrived = WaitForHouse(maxSeconds);
+  if (!arrived) ADD_FAILURE() << "the game did not reach the house within " << maxSeconds << " s of play";
+  Wait(0.5);  // the opening fade
+  return arrived;
+}
+
+bool Player::WaitForHouse(double maxSeconds) {
+  // The start-up chain waits on service answers that come from worker threads; frames far faster
+  // than real time must leave those threads real time to answer in, as a device's frames do.
+  return WaitUntil(
       [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         eng::Scene* active = engine_->Scenes().GetActiveScene();
         return active && active->GetBuildIndex() == 1 && !eng::FindObjectOfType<LoadingScene>();
       },
       maxSeconds);
-  if (!arrived) ADD_FAILURE() << "the game did not reach the house within " << maxSeconds << " s of play";
-  Wait(0.5);  // the opening fade
-  return arrived;
 }
 
 void Player::QuitGame() {
@@ -178,15 +197,25 @@ bool Player::RestartAfter(double awaySeconds, double maxSeconds) {
   return StartGame(maxSeconds);
 }
 
-void Player::PauseFor(double seconds, bool minimise) {
+void Player::Pause(bool minimise) {
+  minimised_ = minimise;
   PushWindowEvent(minimise ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_FOCUS_LOST);
+  Frames(1);
+}
+
+void Player::Resume() {
+  PushWindowEvent(minimised_ ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_FOCUS_GAINED);
+  Frames(2);
+}
+
+void Player::PauseFor(double seconds, bool minimise) {
+  Pause(minimise);
   // The run loop goes on asking for frames while the window is away; a few seconds of them are
   // played, the rest of the time passes on the wall clock alone.
   const double played = std::min(seconds, 3.0);
   Wait(played);
   AdvanceClock(seconds - played);
-  PushWindowEvent(minimise ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_FOCUS_GAINED);
-  Frames(2);
+  Resume();
 }
 
 // ================================================================ time
@@ -253,8 +282,22 @@ bool Player::Shown(eng::GameObject* o) const {
   for (const eng::UiCanvasBatch& b : ui->Batches()) {
     for (const eng::UiDrawItem& item : b.items) {
       if (!item.visible || item.color.a <= 0.01f || !Within(item.graphic->GetGameObject(), o)) continue;
-      const eng::UiRect r = item.rect;
-      if (r.Max().x > 0 && r.Max().y > 0 && r.min.x < screen.x && r.min.y < screen.y) return true;
+      // Inside the screen and, under a mask, inside what the mask lets through.
+      glm::vec2 lo(1e30f), hi(-1e30f);
+      for (const glm::vec2 corner :
+           {item.rect.min, item.rect.Max(), glm::vec2(item.rect.min.x, item.rect.Max().y),
+            glm::vec2(item.rect.Max().x, item.rect.min.y)}) {
+        const glm::vec2 p(item.localToScreen * glm::vec4(corner, 0.0f, 1.0f));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+      lo = glm::max(lo, glm::vec2(0.0f));
+      hi = glm::min(hi, screen);
+      if (item.clipped) {
+        lo = glm::max(lo, item.clipRect.min);
+        hi = glm::min(hi, item.clipRect.Max());
+      }
+      if (hi.x > lo.x && hi.y > lo.y) return true;
     }
   }
   return false;
@@ -462,6 +505,55 @@ glm::vec2 Player::ToScreen(glm::vec2 w) const {
   const glm::vec2 drawable = backend_->ScreenSize();
   const glm::vec2 window = backend_->WindowSize();
   return {w.x * drawable.x / window.x, drawable.y - w.y * drawable.y / window.y};
+}
+
+// ================================================================ what the game sent
+
+std::vector<nlohmann::json> Player::Records(const std::string& file, std::string_view op) const {
+  std::vector<nlohmann::json> out;
+  std::ifstream in(dataDir_ / file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+    if (record.is_discarded()) continue;
+    if (op.empty() || record.value("op", "") == op) out.push_back(std::move(record));
+  }
+  return out;
+}
+
+// ================================================================ advertisements
+
+bool Player::AdShowing() const {
+  if (!engine_) return false;
+  const eng::AdOverlay* overlay = eng::Services::Current().Kit().ActiveOverlay();
+  return overlay && overlay->IsShowing();
+}
+
+bool Player::WatchAdToTheEnd(const std::function<void()>& whileShowing, double maxSeconds) {
+  if (!AdShowing()) {
+    ADD_FAILURE() << "no advertisement shows";
+    return false;
+  }
+  const int frames = static_cast<int>(std::ceil(maxSeconds / options_.frameStep));
+  // After the countdown the player takes a moment before the tap on the close button.
+  const int linger = static_cast<int>(std::ceil(0.5 / options_.frameStep));
+  int ended = 0;
+  for (int i = 0; i < frames && AdShowing(); ++i) {
+    if (whileShowing) whileShowing();
+    const eng::AdOverlay* overlay = eng::Services::Current().Kit().ActiveOverlay();
+    if (overlay->IsFinished() && overlay->CanClose() && ++ended > linger) {
+      const eng::UiRect close = eng::AdOverlayView::ComputeLayout(backend_->ScreenSize()).closeButton;
+      TapAt(ToWindow(close.Center()));
+      continue;
+    }
+    Frames(1);
+  }
+  if (AdShowing()) {
+    ADD_FAILURE() << "the advertisement did not close within " << maxSeconds << " s";
+    return false;
+  }
+  return true;
 }
 
 // ================================================================ looking

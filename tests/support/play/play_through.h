@@ -30,6 +30,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -37,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/time/date_time.h"
 
@@ -64,6 +67,8 @@ struct PlayOptions {
   bool drawEveryFrame = false;
   // Where Shoot writes; empty: play-shots/ in the build folder.
   std::filesystem::path shotsDir;
+  // The executable's command line (its process options, such as --developer).
+  std::vector<std::string> args;
 };
 
 class Player {
@@ -77,6 +82,9 @@ class Player {
   // Starts the game and plays frames until the house is the active scene and loading has ended;
   // false (and a test failure) when it does not get there within `maxSeconds` of play.
   bool StartGame(double maxSeconds = 60.0);
+  // Plays frames until the house is the active scene and loading has ended (the start-up chain
+  // that a start and a game reset run); false after `maxSeconds` of play (no failure raised).
+  bool WaitForHouse(double maxSeconds = 60.0);
   // Quits as the window's close does: the run ends, the saved game is checkpointed and closed.
   void QuitGame();
   // Quits, lets `awaySeconds` of wall time pass, and starts again on the same data folder.
@@ -84,6 +92,9 @@ class Player {
   // The window loses focus (or is minimised), `seconds` of wall time pass while the run loop goes
   // on as the executable's does (frames keep being asked for), and the window comes back.
   void PauseFor(double seconds, bool minimise = false);
+  // The two halves: the window goes to the background (one frame) and comes back (two frames).
+  void Pause(bool minimise = false);
+  void Resume();
   bool Running() const { return engine_ != nullptr; }
 
   // ------------------------------------------------------------ time
@@ -144,6 +155,19 @@ class Player {
   // one of the values of the game's drawing order (ui/order/draw_order.h).
   ::testing::AssertionResult CanvasesFollowDrawOrder() const;
 
+  // ------------------------------------------------------------ what the game sent
+  // The records a local service wrote to a JSON-lines file of the data folder ("kit.jsonl": the
+  // kit's analytics events, op "event"), oldest first; only those of `op` when given.
+  std::vector<nlohmann::json> Records(const std::string& file, std::string_view op = {}) const;
+
+  // ------------------------------------------------------------ advertisements
+  // The advertising kit's full-screen advertisement is on screen.
+  bool AdShowing() const;
+  // Watches the advertisement on screen to its end and taps its close button, as a player does;
+  // `whileShowing` runs every frame the advertisement covers the game. False (and a failure) when
+  // none shows or it does not close within `maxSeconds`.
+  bool WatchAdToTheEnd(const std::function<void()>& whileShowing = {}, double maxSeconds = 60.0);
+
   // ------------------------------------------------------------ looking
   // Draws the current frame and writes <shots>/<name>.png; false (and a failure) when it cannot.
   bool Shoot(const std::string& name);
@@ -172,6 +196,7 @@ class Player {
   std::unique_ptr<eng::Engine> engine_;
   eng::DesktopBackend* backend_ = nullptr;
   glm::vec2 pointer_{0.0f};
+  bool minimised_ = false;
 };
 
 // Game state kept in static storage that a new process would start without: cleared between two

@@ -17,6 +17,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "tests/support/engine_harness.h"
 #include "ui/bubbles/house_actions.h"
+#include "ui/order/draw_order.h"
 #include "ui/popups/popup_extensions.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_templates.h"
@@ -54,7 +55,7 @@ class HouseFixture : public ::testing::Test {
     ConfigManager<GameConfigSystem::GameConfig>::AddConfig(config);
     AnalyticsManager::ResetForTests();
     MyPopupUtility::PopupManager::ReleaseResources();
-    popupCanvas = eng::CreateCanvas("PopupCanvas", PopupTemplates::kPopupCanvasSortingOrder);
+    popupCanvas = eng::CreateCanvas("PopupCanvas", DrawOrder::kPopups);
     MyPopupUtility::PopupManager::Init(popupCanvas->GetTransform());
     PopupTemplates::RegisterHouseKinds();
     auto fake = std::make_unique<FakeHouseActions>();

@@ -253,14 +253,15 @@ TEST_F(WorldButtonTest, TheUiLockAndBlockingUiStopClicks) {
   h.RunFrames(1);
   EXPECT_EQ(clicks, 0) << "lock during the press";
 
-  // A panel over the object: the engine's world-event setting decides.
+  // A panel over the object takes the press, unless it stands for the 3D view.
   eng::GameObject* canvas = eng::CreateCanvas("Canvas");
-  eng::UiBuild::AddImage(eng::UiBuild::Stretch("Panel", canvas->GetTransform()), glm::vec4(1.0f));
+  eng::RectTransform* panel = eng::UiBuild::Stretch("Panel", canvas->GetTransform());
+  eng::UiBuild::AddImage(panel, glm::vec4(1.0f));
   h.Tap(onCrate);
-  EXPECT_EQ(clicks, 1) << "world events pass under UI by default";
-  events->SetWorldEventsBlockedByUi(true);
+  EXPECT_EQ(clicks, 0) << "blocked by the panel";
+  panel->GetGameObject()->AddComponent<eng::WorldViewPanel>();
   h.Tap(onCrate);
-  EXPECT_EQ(clicks, 1) << "blocked by the panel";
+  EXPECT_EQ(clicks, 1) << "through the view's drag panel";
 }
 
 // ================================================================== finger count and screen tap

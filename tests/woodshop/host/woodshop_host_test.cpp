@@ -178,7 +178,6 @@ TEST_F(WoodShopHostTest, PlaysTheStepsInOrderThenStoresTheLevelAndClaimsThePiece
   eng::test::Click(h, hud->nextbutton->GetGameObject());
   EXPECT_EQ(eng::GameObject::Find("SawController0"), nullptr);
   EXPECT_NE(eng::GameObject::Find("LatheRoot1"), nullptr);
-  EXPECT_FALSE(host->confi->ActiveSelf()) << "the burst ends with its step";
   EXPECT_EQ(hud->currentGameStep->GetText(), "2");
   EXPECT_LT(hud->ShownProgress(), 0.1f) << "the bar starts again from 0";
   EXPECT_EQ(DataManager::GetInt("wood_level_a", 0), 0);
