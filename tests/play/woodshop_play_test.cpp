@@ -400,11 +400,19 @@ void WoodShopPlay::ExpectPieceInHouse(const Level& level, const std::string& whe
   SCOPED_TRACE(level.uniqueID + " " + when);
   WoodShopInHouse* wood = Wood();
   ASSERT_NE(wood, nullptr);
-  ASSERT_TRUE(player.WaitUntil([&] { return !wood->IsPlacing(); }, 15.0));
   const std::string kind = level.activityList.back().uniqueID;
   const WoodObjPlacementsData::WoodObjData* record = nullptr;
-  for (const auto& r : wood->woodObjPlacementsManager->woodObjDatas)
-    if (r.uniqueID == kind) record = &r;
+  auto findRecord = [&] {
+    record = nullptr;
+    for (const auto& r : wood->woodObjPlacementsManager->woodObjDatas)
+      if (r.uniqueID == kind) record = &r;
+    return record != nullptr;
+  };
+  // The placement starts once the game is back from the advertisement: wait for the piece, then for
+  // its cut-scene to end.
+  player.WaitUntil(findRecord, 15.0);
+  ASSERT_TRUE(player.WaitUntil([&] { return !wood->IsPlacing(); }, 15.0));
+  findRecord();
   ASSERT_NE(record, nullptr) << "the piece is kept";
   eng::GameObject* piece = record->viewObject.Get();
   ASSERT_TRUE(piece && piece->ActiveInHierarchy());
