@@ -404,6 +404,7 @@ void WoodShopPlay::ExpectPieceInHouse(const Level& level, const std::string& whe
   const WoodObjPlacementsData::WoodObjData* record = nullptr;
   auto findRecord = [&] {
     record = nullptr;
+    if (!wood->woodObjPlacementsManager) return false;
     for (const auto& r : wood->woodObjPlacementsManager->woodObjDatas)
       if (r.uniqueID == kind) record = &r;
     return record != nullptr;
