@@ -23,6 +23,7 @@
 #include "platform/render/shader.h"
 #include "platform/render/shader_properties.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/ref.h"
 #include "platform/time/time.h"
 #include "tests/support/play/play_through.h"
 #include "tests/woodshop/support/framing.h"
@@ -212,24 +213,25 @@ void WoodShopPlay::PlaySaw(bool askToLeaveFirst) {
 void WoodShopPlay::AskToLeaveAndStay(const std::function<float()>& stepState) {
   const float before = stepState();
   ASSERT_TRUE(player.Tap(kBackButton));
-  eng::GameObject* no = nullptr;
+  // A handle, not a pointer: the popup destroys itself once answered.
+  eng::Ref<eng::GameObject> no;
   ASSERT_TRUE(player.WaitUntil(
       [&] {
         no = player.FindText("No", "WoodShopPopupCanvas");
-        return no && player.Shown(no);
+        return no && player.Shown(no.Get());
       },
       3.0));
   EXPECT_TRUE(player.FindText("Are you sure ?", "WoodShopPopupCanvas"));
   player.Wait(0.5);  // the popup has settled
   player.Shoot("wood-ask-to-leave");
   // The answer lies over the activity's part of the screen: the press must be the popup's alone.
-  const std::optional<glm::vec2> at = player.Centre(no);
+  const std::optional<glm::vec2> at = player.Centre(no.Get());
   ASSERT_TRUE(at);
   EXPECT_LT(at->y, 0.8f * static_cast<float>(window_.y));
   EXPECT_GT(at->y, 0.2f * static_cast<float>(window_.y));
-  ASSERT_TRUE(player.Tap(no));
+  ASSERT_TRUE(player.Tap(no.Get()));
   player.Wait(0.6);
-  EXPECT_FALSE(no && player.Shown(no));
+  EXPECT_FALSE(no && player.Shown(no.Get()));
   EXPECT_EQ(stepState(), before) << "the tap on the popup reached the activity behind it";
   EXPECT_TRUE(Run() && !Run()->isGameOver);
 }

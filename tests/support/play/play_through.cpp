@@ -152,6 +152,11 @@ bool Player::StartGame(double maxSeconds) {
   desktop.fixedFrameDelta = options_.frameStep;
   desktop.windowSize = options_.windowSize;
   desktop.render = options_.drawEveryFrame;
+  // The video subsystem and the GL library stay loaded for the whole test process (as the desktop
+  // tests' fixture keeps them): each game's back end quits its own use of them, and a driver unloaded
+  // at every quit loses what it allocated once, which the leak checker then reports as ours.
+  static const bool videoKept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)videoKept;
   std::string why;
   std::unique_ptr<eng::DesktopBackend> backend = eng::DesktopBackend::Create(desktop, &why);
   if (!backend) {
