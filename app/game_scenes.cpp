@@ -59,6 +59,7 @@ int RunGame(const eng::AppOptions& options) {
   GameProcess::Options process;
   process.dataDir = dataDir;
   process.headless = options.headless;
+  process.simulatedClock = options.headless;
   process.developer = options.developer;
   GameProcess::Begin(process);
   const int code = eng::RunApp(options, GameAppSetup());

@@ -77,7 +77,7 @@ eng::ServiceSettings GameProcess::LoadSettings(const std::filesystem::path& data
 }
 
 void GameProcess::Begin(const Options& options) {
-  StartupDeadline::SetSimulatedClock(options.headless);
+  StartupDeadline::SetSimulatedClock(options.simulatedClock);
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   eng::Prefs::SetCurrent(eng::SqlitePrefsStore::OpenFile(options.dataDir / kStoreFileName));
@@ -85,7 +85,7 @@ void GameProcess::Begin(const Options& options) {
   eng::ServiceContext context;
   context.dataDir = options.dataDir;
   context.headless = options.headless;
-  context.simulatedClock = options.headless;
+  context.simulatedClock = options.simulatedClock;
   context.nowText = options.nowText;
   context.onApplicationPause = [](bool paused) { eng::Application::SetPaused(paused); };
   const eng::ServiceSettings settings = options.settings ? *options.settings : LoadSettings(options.dataDir);

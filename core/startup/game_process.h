@@ -26,6 +26,9 @@ class GameProcess {
   struct Options {
     std::filesystem::path dataDir;
     bool headless = true;
+    // The game's clock is simulated (a headless run of the executable): start-up deadlines and the
+    // services' worker answers count in it (see StartupDeadline, ServiceContext::simulatedClock).
+    bool simulatedClock = false;
     // Settings in memory; empty: "<dataDir>/services.json", else the shipped default settings.
     std::optional<eng::ServiceSettings> settings;
     // Local time text of the service records; empty: the system clock.

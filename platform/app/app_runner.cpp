@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/app/application.h"
 #include "platform/assets/assets.h"
@@ -38,7 +39,14 @@ int RunApp(const AppOptions& options, const AppSetup& setup) {
   IgnoreFileSizeSignal();
   try {
     if (!options.dataDir.empty()) Application::SetDataPath(options.dataDir);
-    if (!options.assetsDir.empty()) Assets::SetRoot(options.assetsDir);
+    if (!options.assetsDir.empty()) {
+      std::error_code ec;
+      if (!std::filesystem::is_directory(options.assetsDir, ec)) {
+        Log::Error("--assets-dir '{0}' is not a folder; the game finds none of its assets there",
+                   options.assetsDir);
+      }
+      Assets::SetRoot(options.assetsDir);
+    }
     Log::Info("Dwelvora {0}: data folder '{1}'", Application::Version(), Application::DataPath().string());
 
     std::unique_ptr<Backend> backend;

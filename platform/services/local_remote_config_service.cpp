@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <unordered_set>
 
 #include "platform/log/log.h"
 #include "platform/services/service_files.h"
@@ -64,6 +65,7 @@ void LocalRemoteConfigService::LoadState() {
       Log::Warning("{0}: a saved activated value is not a text and is skipped", kWhat);
     }
   }
+  activatedIndex_ = MakeIndex(activated_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -126,18 +128,20 @@ Task<bool> LocalRemoteConfigService::SetFetchSettings(const FetchSettings& setti
 
 Task<bool> LocalRemoteConfigService::SetDefaults(const ParamMap& defaults) {
   Values values;
+  std::unordered_set<std::string> seen;
   for (const auto& [key, value] : defaults) {
     if (value.IsNone()) {
       Log::Warning("{0}: the default for \"{1}\" has no value and is skipped", kWhat, key);
       continue;
     }
-    if (Find(values, key)) {
+    if (!seen.insert(key).second) {
       Log::Warning("{0}: \"{1}\" appears twice in the defaults; the first value is kept", kWhat, key);
       continue;
     }
     values.emplace_back(key, value.ToText());
   }
   defaults_ = std::move(values);
+  defaultsIndex_ = MakeIndex(defaults_);
   return AfterFrames([] { return true; });
 }
 
@@ -217,6 +221,7 @@ Task<bool> LocalRemoteConfigService::Activate() {
   return AfterFrames([this] {
     if (!hasFetched_ || fetched_ == activated_) return false;
     activated_ = fetched_;
+    activatedIndex_ = MakeIndex(activated_);
     Json state = Json::object();
     Json values = Json::object();
     // The keys are distinct (they came from one object), so each is appended, not looked up.
@@ -231,25 +236,32 @@ Task<bool> LocalRemoteConfigService::Activate() {
 // Values
 // ---------------------------------------------------------------------------------------------
 
-const std::string* LocalRemoteConfigService::Find(const Values& values, const std::string& key) const {
-  for (const auto& [k, v] : values) {
-    if (k == key) return &v;
-  }
-  return nullptr;
+LocalRemoteConfigService::Index LocalRemoteConfigService::MakeIndex(const Values& values) {
+  Index index;
+  index.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i)
+    index.try_emplace(values[i].first, i);  // the first one wins
+  return index;
+}
+
+const std::string* LocalRemoteConfigService::Find(const Values& values, const Index& index,
+                                                  const std::string& key) const {
+  auto it = index.find(key);
+  return it == index.end() ? nullptr : &values[it->second].second;
 }
 
 std::vector<std::string> LocalRemoteConfigService::Keys() const {
   std::vector<std::string> keys;
   for (const auto& [k, v] : defaults_) keys.push_back(k);
   for (const auto& [k, v] : activated_) {
-    if (!Find(defaults_, k)) keys.push_back(k);
+    if (!Find(defaults_, defaultsIndex_, k)) keys.push_back(k);
   }
   return keys;
 }
 
 std::string LocalRemoteConfigService::GetString(const std::string& key) const {
-  if (const std::string* v = Find(activated_, key)) return *v;
-  if (const std::string* v = Find(defaults_, key)) return *v;
+  if (const std::string* v = Find(activated_, activatedIndex_, key)) return *v;
+  if (const std::string* v = Find(defaults_, defaultsIndex_, key)) return *v;
   return {};
 }
 

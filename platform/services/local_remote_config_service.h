@@ -11,6 +11,7 @@
 #include <functional>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,8 @@ class LocalRemoteConfigService : public IRemoteConfigService {
 
  private:
   using Values = std::vector<std::pair<std::string, std::string>>;
+  // Position of each key in its Values, so that a lookup does not walk them all.
+  using Index = std::unordered_map<std::string, std::size_t>;
   struct PendingTask {
     int framesLeft;
     std::function<void()> complete;
@@ -67,7 +70,8 @@ class LocalRemoteConfigService : public IRemoteConfigService {
   Task<bool> AfterFrames(std::function<bool()> work);
   void PassOnDependencyAnswer();
   void CompleteFetch();
-  const std::string* Find(const Values& values, const std::string& key) const;
+  static Index MakeIndex(const Values& values);
+  const std::string* Find(const Values& values, const Index& index, const std::string& key) const;
   void LoadState();
 
   ServiceContext context_;
@@ -85,9 +89,11 @@ class LocalRemoteConfigService : public IRemoteConfigService {
 
   FetchSettings fetchSettings_;
   Values defaults_;
+  Index defaultsIndex_;
   Values fetched_;
   bool hasFetched_ = false;
   Values activated_;
+  Index activatedIndex_;
   LastFetchStatus lastStatus_ = LastFetchStatus::NoFetchYet;
 
   double clock_ = 0.0;  // seconds of Update time

@@ -416,6 +416,7 @@ void WoodShopPlay::ExpectPieceInHouse(const Level& level, const std::string& whe
   ASSERT_TRUE(player.WaitUntil(
       [&] {
         record = nullptr;
+        if (!wood->woodObjPlacementsManager) return false;
         for (const auto& r : wood->woodObjPlacementsManager->woodObjDatas)
           if (r.uniqueID == kind) record = &r;
         return record && !wood->IsPlacing();

@@ -17,7 +17,8 @@ namespace UiBuild = eng::UiBuild;
 namespace {
 
 const glm::vec2 kHandSize(120.0f, 160.0f);
-const glm::vec2 kBubbleSize(900.0f, 220.0f);
+// Narrow enough to stand between the side bar and the right edge, with a margin on both sides.
+const glm::vec2 kBubbleSize(780.0f, 220.0f);
 
 }  // namespace
 

@@ -33,6 +33,16 @@ fs::path DataFolder(const TempDir& dir) {
   return data;
 }
 
+// The shipped service settings with one text replaced.
+std::string ShippedSettings(const std::string& from, const std::string& to) {
+  std::ifstream shipped("assets/services/services.json", std::ios::binary);
+  std::string settings((std::istreambuf_iterator<char>(shipped)), {});
+  const std::size_t at = settings.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) settings.replace(at, from.size(), to);
+  return settings;
+}
+
 Result RunHeadless(const fs::path& data, const std::string& seconds = "3") {
   return RunGame(Args({"--headless", "--seconds", seconds, "--data-dir", data.string()}));
 }
@@ -90,6 +100,25 @@ TEST(HostileSurroundings, RemoteValuesNestedBeyondAnyRecordFailLikeAFetchAndTheG
       << r.output;
   EXPECT_TRUE(r.Printed(kLoaded)) << r.output;
   EXPECT_FALSE(fs::exists(data / "remote_config_state.json"));  // nothing of it is kept
+}
+
+TEST(HostileSurroundings, RemoteValuesWithManyKeysLoadAndAreKeptForTheNextStart) {
+  TempDir dir;
+  const fs::path data = DataFolder(dir);
+  std::string many = "{";
+  for (int i = 0; i < 100000; ++i) many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+  WriteFile(data / "remote_config_values.json", many + "}");
+  const Result first = RunHeadless(data);
+  EXPECT_EQ(first.code, 0) << first.output.substr(0, 2000);
+  EXPECT_TRUE(first.Printed("remote config: fetched 100000 values")) << first.output.substr(0, 2000);
+  EXPECT_TRUE(first.Printed(kLoaded));
+  EXPECT_TRUE(fs::exists(data / "remote_config_state.json"));
+  // Offline later: the kept values are read back as quickly.
+  WriteFile(data / "services.json", ShippedSettings(R"("fetch": "success")", R"("fetch": "offline")"));
+  const Result later = RunHeadless(data);
+  EXPECT_EQ(later.code, 0);
+  EXPECT_TRUE(later.Printed("k99999 ==> v"));
+  EXPECT_TRUE(later.Printed(kLoaded));
 }
 
 TEST(HostileSurroundings, ASecondGameOnTheSameDataFolderSaysSoAndTouchesNothing) {
@@ -184,13 +213,9 @@ TEST(HostileSurroundings, AnOutsideTextCannotForgeALogLine) {
   TempDir dir;
   const fs::path data = DataFolder(dir);
   // The shipped settings with a deferred deep link that holds a line break.
-  std::ifstream shipped("assets/services/services.json", std::ios::binary);
-  std::string settings((std::istreambuf_iterator<char>(shipped)), {});
-  const std::string empty = R"("deferredDeeplink": "")";
-  ASSERT_NE(settings.find(empty), std::string::npos);
-  settings.replace(settings.find(empty), empty.size(),
-                   R"("deferredDeeplink": "https://x.example/a\n[error] forged\rline")");
-  WriteFile(data / "services.json", settings);
+  WriteFile(data / "services.json",
+            ShippedSettings(R"("deferredDeeplink": "")",
+                            R"("deferredDeeplink": "https://x.example/a\n[error] forged\rline")"));
   const Result r = RunHeadless(data);
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_TRUE(r.Printed("Deeplink URL: https://x.example/a\\n[error] forged\\rline")) << r.output;
@@ -211,7 +236,7 @@ TEST(HostileSurroundings, TheGameFindsItsAssetsFromAnyWorkingFolder) {
   elsewhere.args = {
       "--headless", "--frames", "2", "--data-dir", data.string(), "--assets-dir", (dir / "nowhere").string()};
   const Result bad = RunGame(elsewhere);
-  EXPECT_TRUE(bad.Printed("nowhere")) << bad.output;
+  EXPECT_TRUE(bad.Printed("nowhere' is not a folder")) << bad.output;
 }
 
 }  // namespace

@@ -242,9 +242,10 @@ TEST(SqlitePrefsStore, RowsWrittenByAnotherProgramReadAsTheirTypeSays) {
 // Counts the file-lock system calls of a process that opens the store, writes once and then reads
 // `reads` times, traced from outside.
 int LockCalls(const fs::path& path, int reads, const fs::path& trace) {
-  const std::string command = "strace -f -qq -e trace=fcntl,flock -o '" + trace.string() + "' '" +
-                              DW_PREFS_READ_CHILD + "' '" + path.string() + "' " + std::to_string(reads) +
-                              " >/dev/null 2>&1";
+  // Leak checking traces the process itself, which a traced process cannot.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=fcntl,flock -o '" +
+                              trace.string() + "' '" + DW_PREFS_READ_CHILD + "' '" + path.string() + "' " +
+                              std::to_string(reads) + " >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return -1;
   std::string text = ReadAll(trace);
   int count = 0;
