@@ -124,9 +124,10 @@ eng::ParticleSystem* Particles(const char* name, eng::Transform* parent, glm::ve
   return ps;
 }
 
-// Scenery around a chore: drawn only, never hit by a press.
+}  // namespace
+
 eng::GameObject* Decor(std::string name, eng::Transform* parent, std::shared_ptr<eng::Mesh> mesh,
-                       glm::vec3 position, glm::vec3 euler = glm::vec3(0.0f)) {
+                       glm::vec3 position, glm::vec3 euler) {
   // The chores' bright light washes colours out; scenery is authored in the colours it should show.
   std::vector<glm::vec4> colors = mesh->GetColors();
   for (glm::vec4& c : colors) c = glm::vec4(glm::vec3(c) * 0.6f, c.a);
@@ -140,6 +141,8 @@ eng::GameObject* DecorBox(std::string name, eng::Transform* parent, glm::vec3 si
                           glm::vec4 color) {
   return Decor(std::move(name), parent, eng::MakeBox(size, glm::ivec3(1), color), position);
 }
+
+namespace {
 
 // A floor at height `y` and a wall facing the camera at depth `z`, with a skirting board between.
 void Room(eng::Transform* parent, float y, float z, glm::vec2 size, glm::vec4 floorColor,

@@ -24,6 +24,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "scenes/chores/chores_scene.h"
+#include "scenes/chores/cleaning_templates.h"
 
 namespace ChoresScene {
 namespace {
@@ -44,23 +45,6 @@ eng::GameObject* SolidBox(std::string name, eng::Transform* parent, glm::vec3 si
       MeshObject(std::move(name), parent, eng::MakeBox(size, glm::ivec3(1), color), position);
   o->AddComponent<eng::BoxCollider>()->size = size;
   return o;
-}
-
-// Scenery: drawn only, never hit by a press. The chores' bright light washes colours out, so the
-// colours given are darkened to show as given.
-eng::GameObject* Decor(std::string name, eng::Transform* parent, std::shared_ptr<eng::Mesh> mesh,
-                       glm::vec3 position, glm::vec3 euler = glm::vec3(0.0f)) {
-  std::vector<glm::vec4> colors = mesh->GetColors();
-  for (glm::vec4& c : colors) c = glm::vec4(glm::vec3(c) * 0.6f, c.a);
-  mesh->SetColors(std::move(colors));
-  eng::GameObject* o = MeshObject(std::move(name), parent, std::move(mesh), position);
-  o->GetTransform()->SetLocalEulerAngles(euler);
-  return o;
-}
-
-eng::GameObject* DecorBox(std::string name, eng::Transform* parent, glm::vec3 size, glm::vec3 position,
-                          glm::vec4 color) {
-  return Decor(std::move(name), parent, eng::MakeBox(size, glm::ivec3(1), color), position);
 }
 
 eng::Camera* ChoreCamera(const char* name, eng::Transform* parent, glm::vec3 position, glm::vec3 euler,
