@@ -124,6 +124,37 @@ eng::ParticleSystem* Particles(const char* name, eng::Transform* parent, glm::ve
   return ps;
 }
 
+}  // namespace
+
+eng::GameObject* Decor(std::string name, eng::Transform* parent, std::shared_ptr<eng::Mesh> mesh,
+                       glm::vec3 position, glm::vec3 euler) {
+  // The chores' bright light washes colours out; scenery is authored in the colours it should show.
+  std::vector<glm::vec4> colors = mesh->GetColors();
+  for (glm::vec4& c : colors) c = glm::vec4(glm::vec3(c) * 0.6f, c.a);
+  mesh->SetColors(std::move(colors));
+  eng::GameObject* o = MeshObject(std::move(name), parent, std::move(mesh), position);
+  o->GetTransform()->SetLocalEulerAngles(euler);
+  return o;
+}
+
+eng::GameObject* DecorBox(std::string name, eng::Transform* parent, glm::vec3 size, glm::vec3 position,
+                          glm::vec4 color) {
+  return Decor(std::move(name), parent, eng::MakeBox(size, glm::ivec3(1), color), position);
+}
+
+namespace {
+
+// A floor at height `y` and a wall facing the camera at depth `z`, with a skirting board between.
+void Room(eng::Transform* parent, float y, float z, glm::vec2 size, glm::vec4 floorColor,
+          glm::vec4 wallColor) {
+  Decor("RoomFloor", parent, eng::MakePlane({size.x, size.x}, glm::ivec2(1), floorColor),
+        {0.0f, y, z - size.x / 2.0f});
+  Decor("RoomWall", parent, eng::MakePlane({size.x, size.y}, glm::ivec2(1), wallColor),
+        {0.0f, y + size.y / 2.0f, z}, {-90.0f, 0.0f, 0.0f});
+  DecorBox("Skirting", parent, {size.x, 0.12f, 0.04f}, {0.0f, y + 0.06f, z - 0.02f},
+           wallColor * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
+}
+
 eng::GameObject* View(eng::Transform* parent) {
   eng::GameObject* view = eng::GameObject::Create("View", parent);
   view->SetActive(false);
@@ -155,6 +186,23 @@ eng::Template FridgeTemplate() {
     front->size = {1.8f, 0.02f, 3.2f};
     MeshObject("Body", t, eng::MakeBox({1.8f, 3.2f, 1.0f}, glm::ivec3(1), {0.8f, 0.82f, 0.85f, 1.0f}),
                {0.0f, 1.6f, 0.02f});
+    // The kitchen around it: tiled floor, wall, counters and wall cupboards either side, a side handle.
+    Room(t, 0.0f, 0.6f, {12.0f, 6.0f}, {0.78f, 0.74f, 0.68f, 1.0f}, {0.96f, 0.9f, 0.78f, 1.0f});
+    DecorBox("Handle", t, {0.06f, 0.9f, 0.08f}, {-0.95f, 2.0f, -0.42f}, {0.55f, 0.57f, 0.6f, 1.0f});
+    for (float side : {-1.0f, 1.0f}) {
+      const std::string s = side < 0.0f ? "L" : "R";
+      DecorBox("Counter" + s, t, {2.0f, 0.9f, 0.9f}, {side * 2.05f, 0.45f, 0.1f}, {0.55f, 0.68f, 0.8f, 1.0f});
+      DecorBox("CounterTop" + s, t, {2.1f, 0.06f, 0.95f}, {side * 2.05f, 0.93f, 0.08f},
+               {0.35f, 0.3f, 0.28f, 1.0f});
+      DecorBox("Cupboard" + s, t, {2.0f, 0.8f, 0.45f}, {side * 2.05f, 2.6f, 0.33f},
+               {0.55f, 0.68f, 0.8f, 1.0f});
+      for (float dx : {-0.5f, 0.5f}) {
+        DecorBox("Knob" + s, t, {0.2f, 0.04f, 0.04f}, {side * 2.05f + dx, 0.75f, -0.37f},
+                 {0.9f, 0.9f, 0.92f, 1.0f});
+        DecorBox("Knob" + s, t, {0.04f, 0.2f, 0.04f}, {side * 2.05f + dx * 0.2f, 2.4f, 0.09f},
+                 {0.9f, 0.9f, 0.92f, 1.0f});
+      }
+    }
 
     eng::GameObject* spider = MeshObject("Spider", t, eng::MakeSphere(0.08f, 10, 8, {0.1f, 0.1f, 0.1f, 1.0f}),
                                          {0.5f, 2.6f, -0.56f});
@@ -225,6 +273,23 @@ eng::Template WashroomTemplate() {
     level->GetTransform()->SetLocalPosition({0.0f, -1.0f, 0.0f});
     game->levelP = level->GetTransform();
     // Each wall has more vertices than its margin (120, and 340 for the third).
+    // The bathroom around each wall: plain tiles with grout lines behind, a floor, a mirror and shelf above.
+    const glm::vec4 tile{0.8f, 0.9f, 0.95f, 1.0f};
+    const glm::vec4 grout{0.62f, 0.7f, 0.76f, 1.0f};
+    Decor("BackTiles", t, eng::MakePlane({16.0f, 12.0f}, glm::ivec2(1), tile), {0.0f, 0.0f, 0.6f},
+          {-90.0f, 0.0f, 0.0f});
+    for (int i = -7; i <= 7; ++i)
+      DecorBox("GroutV", t, {0.04f, 12.0f, 0.02f}, {static_cast<float>(i), 0.0f, 0.58f}, grout);
+    for (int j = -5; j <= 5; ++j)
+      DecorBox("GroutH", t, {16.0f, 0.04f, 0.02f}, {0.0f, static_cast<float>(j) + 0.5f, 0.58f}, grout);
+    DecorBox("BathFloor", t, {16.0f, 1.4f, 0.1f}, {0.0f, -3.75f, 0.4f}, {0.5f, 0.45f, 0.42f, 1.0f});
+    DecorBox("MirrorFrame", t, {2.2f, 1.7f, 0.05f}, {0.0f, 2.65f, 0.5f}, {0.85f, 0.85f, 0.88f, 1.0f});
+    DecorBox("Mirror", t, {2.0f, 1.5f, 0.05f}, {0.0f, 2.65f, 0.46f}, {0.7f, 0.85f, 0.95f, 1.0f});
+    DecorBox("Shelf", t, {2.4f, 0.1f, 0.3f}, {0.0f, 1.55f, 0.4f}, {0.95f, 0.95f, 0.95f, 1.0f});
+    Decor("SoapBottle", t, eng::MakeCylinder(0.1f, 0.32f, 12, 1, true, {0.95f, 0.55f, 0.7f, 1.0f}),
+          {-0.7f, 1.76f, 0.4f});
+    Decor("Cup", t, eng::MakeCylinder(0.09f, 0.2f, 12, 1, true, {0.4f, 0.7f, 0.5f, 1.0f}),
+          {0.6f, 1.7f, 0.4f});
     game->washroomTemplates = {WashroomWall(0, 24, {0.85f, 0.95f, 1.0f, 1.0f}, true),
                                WashroomWall(1, 26, {0.95f, 0.95f, 0.9f, 1.0f}, false),
                                WashroomWall(2, 30, {0.9f, 1.0f, 0.92f, 1.0f}, false)};
@@ -267,6 +332,32 @@ eng::Template CarWashTemplate() {
     spin->rotSpeed = 20.0f;
     spin->SetEnabled(false);
     game->myCarRotationScript = spin;
+    // Wheels and bumpers tucked under and beyond the washed body, so they turn with it on the stand.
+    const glm::vec4 tyre{0.12f, 0.12f, 0.13f, 1.0f};
+    const glm::vec4 chrome{0.75f, 0.77f, 0.8f, 1.0f};
+    for (float x : {-0.75f, 0.75f}) {
+      for (float z : {-0.46f, 0.46f}) {
+        eng::GameObject* wheel =
+            Decor("Wheel", car->GetTransform(), eng::MakeCylinder(0.28f, 0.22f, 20, 1, true, tyre),
+                  {x, -0.4f, z}, {90.0f, 0.0f, 0.0f});
+        Decor("Hub", wheel->GetTransform(), eng::MakeCylinder(0.14f, 0.24f, 16, 1, true, chrome), {});
+      }
+    }
+    for (float x : {-1.0f, 1.0f}) {
+      DecorBox("Bumper", car->GetTransform(), {0.12f, 0.18f, 1.25f}, {x * 1.26f, -0.28f, 0.0f}, chrome);
+      for (float z : {-0.42f, 0.42f})
+        DecorBox(x > 0.0f ? "Headlight" : "TailLight", car->GetTransform(), {0.06f, 0.14f, 0.26f},
+                 {x * 1.22f, 0.12f, z},
+                 x > 0.0f ? glm::vec4{1.0f, 0.95f, 0.7f, 1.0f} : glm::vec4{0.85f, 0.1f, 0.1f, 1.0f});
+    }
+    // The wash bay: wet concrete, a back wall with a stripe, and the gantry's posts either side.
+    Room(t, -0.28f, 4.0f, {16.0f, 6.0f}, {0.55f, 0.58f, 0.6f, 1.0f}, {0.82f, 0.86f, 0.9f, 1.0f});
+    DecorBox("Stripe", t, {16.0f, 0.5f, 0.04f}, {0.0f, 1.4f, 3.97f}, {0.2f, 0.45f, 0.85f, 1.0f});
+    Decor("Drain", t, eng::MakeDisc(1.9f, 40, 1, {0.45f, 0.47f, 0.5f, 1.0f}), {0.0f, -0.27f, 0.0f});
+    for (float x : {-2.6f, 2.6f}) {
+      DecorBox("GantryPost", t, {0.2f, 3.2f, 0.2f}, {x, 1.32f, 1.2f}, {0.95f, 0.75f, 0.15f, 1.0f});
+    }
+    DecorBox("GantryBeam", t, {5.4f, 0.25f, 0.25f}, {0.0f, 3.0f, 1.2f}, {0.95f, 0.75f, 0.15f, 1.0f});
     game->car = car->GetComponent<eng::MeshFilter>();
     game->dirty = {"car_mud", "car_dust"};
     game->clean = {"car_paint", "car_shine"};
@@ -327,6 +418,24 @@ eng::Template SofaTemplate() {
     sofaP->GetTransform()->SetLocalPosition({0.0f, 0.8f, 0.0f});
     game->sofaP = sofaP->GetTransform();
     game->sofas = {RoundSofa()};
+    // The living room: floorboards, a wall with a picture, a rug, the pouf's stand, and the sofa behind.
+    Room(t, 0.0f, 2.95f, {14.0f, 6.0f}, {0.72f, 0.52f, 0.34f, 1.0f}, {0.93f, 0.86f, 0.76f, 1.0f});
+    Decor("Rug", t, eng::MakeDisc(1.3f, 40, 1, {0.75f, 0.35f, 0.3f, 1.0f}), {0.0f, 0.01f, 0.0f});
+    Decor("Stand", t, eng::MakeCylinder(0.35f, 0.4f, 24, 1, true, {0.3f, 0.2f, 0.14f, 1.0f}),
+          {0.0f, 0.2f, 0.0f});
+    const glm::vec4 fabric{0.35f, 0.45f, 0.6f, 1.0f};
+    const glm::vec4 cushion{0.45f, 0.56f, 0.72f, 1.0f};
+    DecorBox("SofaBase", t, {3.6f, 0.45f, 1.0f}, {0.0f, 0.25f, 1.9f}, fabric);
+    DecorBox("SofaBack", t, {3.6f, 1.0f, 0.3f}, {0.0f, 0.8f, 2.5f}, fabric);
+    for (float side : {-1.0f, 1.0f}) {
+      DecorBox("SofaArm", t, {0.3f, 0.8f, 1.3f}, {side * 1.95f, 0.4f, 2.0f}, fabric);
+      DecorBox("SeatCushion", t, {1.75f, 0.16f, 0.9f}, {side * 0.9f, 0.55f, 1.85f}, cushion);
+      DecorBox("BackCushion", t, {1.7f, 0.6f, 0.18f}, {side * 0.9f, 0.95f, 2.3f}, cushion);
+      DecorBox("SofaFoot", t, {0.1f, 0.05f, 0.1f}, {side * 1.95f, 0.025f, 1.4f}, {0.2f, 0.13f, 0.08f, 1.0f});
+    }
+    DecorBox("PictureFrame", t, {1.4f, 0.9f, 0.05f}, {1.6f, 2.6f, 2.9f}, {0.35f, 0.24f, 0.15f, 1.0f});
+    DecorBox("Picture", t, {1.24f, 0.74f, 0.05f}, {1.6f, 2.6f, 2.88f}, {0.55f, 0.78f, 0.9f, 1.0f});
+    DecorBox("Hill", t, {1.24f, 0.3f, 0.05f}, {1.6f, 2.38f, 2.87f}, {0.4f, 0.7f, 0.35f, 1.0f});
 
     eng::GameObject* cleaner = MeshObject(
         "Cleaner", t, eng::MakeCylinder(0.08f, 0.5f, 10, 1, true, {0.85f, 0.2f, 0.3f, 1.0f}), game->defpos);
@@ -366,6 +475,18 @@ eng::Template IroningTemplate() {
     game->levelP = level->GetTransform();
     game->Allcloths = {Cloth()};
     game->boundry = Footprint("Boundry", t, {3.0f, 3.0f, 0.5f}, {0.0f, 0.0f, 9.0f});
+    // The board under the cloth, pointed at one end, on a floor seen from above.
+    const glm::vec4 cover{0.55f, 0.75f, 0.7f, 1.0f};
+    DecorBox("BoardCover", t, {7.0f, 3.6f, 0.1f}, {0.6f, 0.0f, 9.4f}, cover);
+    Decor("BoardNose", t, eng::MakeDisc(1.8f, 40, 1, cover), {-2.9f, 0.0f, 9.4f}, {-90.0f, 0.0f, 0.0f})
+        ->GetTransform()
+        ->SetLocalScale({1.6f, 1.0f, 1.0f});
+    DecorBox("BoardEdge", t, {7.2f, 3.8f, 0.1f}, {0.6f, 0.0f, 9.5f}, {0.85f, 0.85f, 0.88f, 1.0f});
+    DecorBox("IronRest", t, {1.2f, 2.4f, 0.1f}, {4.5f, 0.0f, 9.45f}, {0.7f, 0.7f, 0.72f, 1.0f});
+    DecorBox("IroningFloor", t, {40.0f, 40.0f, 0.1f}, {0.0f, 0.0f, 12.0f}, {0.72f, 0.55f, 0.4f, 1.0f});
+    for (int i = -6; i <= 6; ++i)
+      DecorBox("FloorGap", t, {40.0f, 0.05f, 0.05f}, {0.0f, 1.6f * static_cast<float>(i) + 0.8f, 11.9f},
+               {0.55f, 0.4f, 0.28f, 1.0f});
 
     eng::GameObject* quad = eng::GameObject::Create("Quad", t);
     quad->GetTransform()->SetLocalPosition({0.0f, -1.5f, IroningSystem::kIronDepth});
@@ -418,6 +539,22 @@ eng::Template CarpetTemplate() {
     game->view = View(t);
     game->levelP = t;
     game->AllCarpets = {Carpet()};
+    // Floorboards round the carpet, its fringes, and the feet of the furniture at the edges.
+    const float below = CarpetSystem::kBrushHeight - 0.05f;
+    Decor("Floor", t, eng::MakePlane({30.0f, 30.0f}, glm::ivec2(1), {0.5f, 0.36f, 0.26f, 1.0f}),
+          {0.0f, below, 0.0f});
+    for (int i = -8; i <= 8; ++i)
+      DecorBox("FloorGap", t, {30.0f, 0.02f, 0.04f},
+               {0.0f, below + 0.01f, 0.9f * static_cast<float>(i) + 0.45f}, {0.5f, 0.36f, 0.24f, 1.0f});
+    for (float z : {-1.62f, 1.62f}) {
+      for (int i = 0; i < 12; ++i)
+        DecorBox("Fringe", t, {0.06f, 0.02f, 0.24f},
+                 {-1.375f + 0.25f * static_cast<float>(i), below + 0.03f, z}, {0.95f, 0.9f, 0.8f, 1.0f});
+    }
+    DecorBox("SofaEdge", t, {5.0f, 0.6f, 1.0f}, {0.0f, below + 0.3f, 3.0f}, {0.35f, 0.45f, 0.6f, 1.0f});
+    Decor("PlantPot", t, eng::MakeCylinder(0.35f, 0.5f, 20, 1, true, {0.75f, 0.4f, 0.25f, 1.0f}),
+          {2.6f, below + 0.25f, 1.9f});
+    Decor("Plant", t, eng::MakeSphere(0.45f, 14, 10, {0.3f, 0.6f, 0.3f, 1.0f}), {2.6f, below + 0.7f, 1.9f});
     eng::GameObject* brush =
         MeshObject("Brush", t, eng::MakeBox({0.4f, 0.2f, 0.4f}, glm::ivec3(1), {0.3f, 0.55f, 0.95f, 1.0f}),
                    {0.0f, CarpetSystem::kBrushHeight, -2.0f});

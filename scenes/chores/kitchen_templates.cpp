@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -23,6 +24,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "scenes/chores/chores_scene.h"
+#include "scenes/chores/cleaning_templates.h"
 
 namespace ChoresScene {
 namespace {
@@ -101,6 +103,21 @@ eng::Template VegChopTemplate() {
     game->cam =
         ChoreCamera("VegCamera", t, {0.0f, 0.28f, -1.0f}, {10.0f, 0.0f, 0.0f}, {0.93f, 0.88f, 0.8f, 1.0f});
     SolidBox("Board", t, {1.2f, 0.06f, 0.7f}, {0.0f, -0.23f, 0.1f}, {0.75f, 0.55f, 0.35f, 1.0f});
+    // The kitchen counter under the board, a tiled splashback, and a few things waiting at the back.
+    DecorBox("Counter", t, {6.0f, 0.1f, 2.0f}, {0.0f, -0.31f, 0.4f}, {0.85f, 0.85f, 0.82f, 1.0f});
+    // Walls facing the camera get little of the light; these keep their full colour.
+    MeshObject("Splashback", t, eng::MakeBox({6.0f, 3.0f, 0.05f}, glm::ivec3(1), {0.85f, 0.97f, 0.95f, 1.0f}),
+               {0.0f, 1.2f, 1.2f});
+    for (int i = -10; i <= 10; ++i)
+      DecorBox("Grout", t, {0.01f, 3.0f, 0.02f}, {0.15f * static_cast<float>(i), 1.2f, 1.17f},
+               {0.95f, 0.97f, 0.95f, 1.0f});
+    for (int j = 0; j < 12; ++j)
+      DecorBox("Grout", t, {6.0f, 0.01f, 0.02f}, {0.0f, -0.26f + 0.15f * static_cast<float>(j), 1.17f},
+               {0.95f, 0.97f, 0.95f, 1.0f});
+    Decor("Pot", t, eng::MakeCylinder(0.14f, 0.16f, 20, 1, true, {0.8f, 0.25f, 0.2f, 1.0f}),
+          {-0.5f, -0.18f, 0.95f});
+    Decor("Tomato", t, eng::MakeSphere(0.05f, 12, 8, {0.9f, 0.15f, 0.1f, 1.0f}), {0.45f, -0.21f, 0.85f});
+    Decor("Onion", t, eng::MakeSphere(0.045f, 12, 8, {0.85f, 0.65f, 0.35f, 1.0f}), {0.56f, -0.215f, 0.9f});
 
     // The blade turns in the plane facing the camera; its edge crosses the vegetable at height 0.
     eng::GameObject* cutter = eng::GameObject::Create("Cutter", t);
@@ -204,6 +221,25 @@ eng::Template BreakfastTemplate() {
     ChoreCamera("BreakfastCamera", t, {0.0f, 2.9f, 2.9f}, {45.0f, 180.0f, 0.0f}, {0.96f, 0.9f, 0.78f, 1.0f})
         ->fieldOfView = 55.0f;
     SolidBox("TableTop", t, {3.0f, 0.1f, 3.0f}, {0.0f, -0.25f, 0.0f}, {0.7f, 0.5f, 0.32f, 1.0f});
+    // Breakfast laid on the table: a place mat under the bowl, a milk bottle, a mug and a spoon; a
+    // tiled floor below.
+    Decor("PlaceMat", t, eng::MakeDisc(0.85f, 40, 1, {0.35f, 0.6f, 0.8f, 1.0f}), {0.0f, -0.198f, 0.0f});
+    MeshObject("Milk", t, eng::MakeCylinder(0.12f, 0.45f, 16, 1, true, {1.0f, 1.0f, 1.0f, 1.0f}),
+               {1.05f, 0.025f, -0.9f});
+    Decor("MilkCap", t, eng::MakeCylinder(0.06f, 0.06f, 12, 1, true, {0.2f, 0.4f, 0.9f, 1.0f}),
+          {1.05f, 0.28f, -0.9f});
+    Decor("Mug", t, eng::MakeCylinder(0.1f, 0.18f, 16, 1, true, {0.9f, 0.35f, 0.3f, 1.0f}),
+          {-1.0f, -0.11f, -0.8f});
+    DecorBox("Spoon", t, {0.05f, 0.02f, 0.4f}, {0.8f, -0.19f, 0.3f}, {0.85f, 0.85f, 0.9f, 1.0f});
+    DecorBox("TableEdge", t, {3.1f, 0.06f, 3.1f}, {0.0f, -0.32f, 0.0f}, {0.45f, 0.3f, 0.2f, 1.0f});
+    Decor("KitchenFloor", t, eng::MakePlane({14.0f, 14.0f}, glm::ivec2(1), {0.8f, 0.78f, 0.72f, 1.0f}),
+          {0.0f, -1.4f, 0.0f});
+    for (int i = -7; i <= 7; ++i) {
+      DecorBox("FloorLine", t, {14.0f, 0.01f, 0.03f}, {0.0f, -1.395f, static_cast<float>(i)},
+               {0.5f, 0.48f, 0.45f, 1.0f});
+      DecorBox("FloorLine", t, {0.03f, 0.01f, 14.0f}, {static_cast<float>(i), -1.395f, 0.0f},
+               {0.5f, 0.48f, 0.45f, 1.0f});
+    }
 
     BreakfastManager* manager = nullptr;
     BuildBowl(t, manager);

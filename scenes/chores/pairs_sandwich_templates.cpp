@@ -43,6 +43,25 @@ eng::GameObject* Mesh(std::string name, eng::Transform* parent, std::shared_ptr<
   return o;
 }
 
+// Scenery: drawn only, never hit by a press. The chores' bright light washes colours out, so
+// colours on faces that look up are darkened to show as given.
+eng::GameObject* Decor(std::string name, eng::Transform* parent, std::shared_ptr<eng::Mesh> mesh,
+                       glm::vec3 position, bool facesUp = true) {
+  if (facesUp) {
+    std::vector<glm::vec4> colors = mesh->GetColors();
+    for (glm::vec4& c : colors) c = glm::vec4(glm::vec3(c) * 0.6f, c.a);
+    mesh->SetColors(std::move(colors));
+  }
+  eng::GameObject* o = Mesh(std::move(name), parent, std::move(mesh));
+  o->GetTransform()->SetLocalPosition(position);
+  return o;
+}
+
+eng::GameObject* DecorBox(std::string name, eng::Transform* parent, glm::vec3 size, glm::vec3 position,
+                          glm::vec4 color, bool facesUp = true) {
+  return Decor(std::move(name), parent, eng::MakeBox(size, glm::ivec3(1), color), position, facesUp);
+}
+
 // ---------------------------------------------------------------- pair items
 
 // The item's shape at scale 1 (the game shows it at 5): a sock is a leg and a foot, a glove a
@@ -125,6 +144,18 @@ eng::Template MatchSocksTemplate() {
     Mesh("Floor", t, eng::MakePlane({6.0f, 10.0f}, glm::ivec2(1), {0.8f, 0.7f, 0.56f, 1.0f}))
         ->GetTransform()
         ->SetLocalPosition({0.0f, -0.02f, -1.0f});
+    // Floorboards, a rug under the matching circle and the laundry basket the pairs go to.
+    for (int i = -6; i <= 6; ++i)
+      DecorBox("FloorGap", t, {6.0f, 0.002f, 0.03f}, {0.0f, -0.018f, 0.8f * static_cast<float>(i) - 1.0f},
+               {0.8f, 0.62f, 0.45f, 1.0f});
+    Decor("Rug", t, eng::MakeDisc(1.15f, 40, 1, {0.45f, 0.65f, 0.85f, 1.0f}), {0.0f, -0.015f, 0.6f});
+    const glm::vec4 wicker{0.85f, 0.65f, 0.35f, 1.0f};
+    const glm::vec3 basket{1.9f, 0.0f, 1.3f};
+    DecorBox("BasketBottom", t, {1.0f, 0.01f, 0.8f}, basket + glm::vec3(0.0f, -0.012f, 0.0f), wicker * 0.8f);
+    for (float s : {-1.0f, 1.0f}) {
+      DecorBox("BasketSide", t, {0.08f, 0.15f, 0.8f}, basket + glm::vec3(s * 0.5f, 0.06f, 0.0f), wicker);
+      DecorBox("BasketEnd", t, {1.08f, 0.15f, 0.08f}, basket + glm::vec3(0.0f, 0.06f, s * 0.4f), wicker);
+    }
 
     // Shown by the chore as it starts, which starts the game.
     eng::GameObject* view = eng::GameObject::Create("View", t);
@@ -284,6 +315,18 @@ eng::Template SandwichTemplate() {
         Mesh("Table", gt, eng::MakeBox({7.0f, 0.2f, 6.0f}, glm::ivec3(1), {0.6f, 0.42f, 0.28f, 1.0f}));
     table->GetTransform()->SetLocalPosition({0.0f, -0.17f, -1.0f});
     table->AddComponent<eng::BoxCollider>()->size = {7.0f, 0.2f, 6.0f};
+    // The kitchen: a plate under the bread, a glass and a knife, the floor below and a tiled wall behind.
+    Decor("Plate", gt, eng::MakeDisc(1.35f, 40, 1, {1.0f, 1.0f, 1.0f, 1.0f}), {0.0f, -0.068f, 0.0f}, false);
+    Decor("Glass", gt, eng::MakeCylinder(0.3f, 0.8f, 20, 1, true, {0.95f, 0.6f, 0.15f, 1.0f}),
+          {2.6f, 0.33f, 1.2f});
+    DecorBox("KnifeBlade", gt, {0.12f, 0.03f, 1.1f}, {-2.3f, -0.055f, 0.2f}, {0.9f, 0.9f, 0.95f, 1.0f});
+    DecorBox("KnifeHandle", gt, {0.16f, 0.06f, 0.6f}, {-2.3f, -0.04f, -0.6f}, {0.3f, 0.2f, 0.15f, 1.0f});
+    Decor("KitchenFloor", gt, eng::MakePlane({30.0f, 30.0f}, glm::ivec2(1), {0.75f, 0.72f, 0.68f, 1.0f}),
+          {0.0f, -3.0f, 0.0f});
+    DecorBox("KitchenWall", gt, {30.0f, 12.0f, 0.1f}, {0.0f, 2.0f, 6.0f}, {0.95f, 0.9f, 0.8f, 1.0f}, false);
+    for (int j = 0; j < 6; ++j)
+      DecorBox("WallTileLine", gt, {30.0f, 0.05f, 0.05f}, {0.0f, -2.5f + 0.8f * static_cast<float>(j), 5.94f},
+               {0.8f, 0.72f, 0.6f, 1.0f}, false);
 
     eng::GameObject* sandwich = eng::GameObject::Create("Sandwich", gt);
     game->sandwichGO = sandwich;

@@ -93,6 +93,31 @@ eng::Template ShoePolishTemplate() {
     cam->backgroundColor = {0.82f, 0.86f, 0.9f, 1.0f};
     game->cam = cam;
 
+    // The shoe-care corner: a bench under the stand, a wall behind with a rack of shoes, a tin of polish.
+    // Unlit, as the light leaves the faces toward the camera dark and the wall would swallow the shoe.
+    const float benchTop = -kShoeSize.y / 2.0f - 0.255f;
+    MeshObject("Bench", t, eng::MakeBox({40.0f, 4.0f, 6.0f}, glm::ivec3(1), {0.62f, 0.45f, 0.3f, 1.0f}),
+               {0.0f, benchTop - 2.0f, 0.0f}, "Unlit");
+    MeshObject("BenchLip", t, eng::MakeBox({40.0f, 0.08f, 0.1f}, glm::ivec3(1), {0.45f, 0.3f, 0.18f, 1.0f}),
+               {0.0f, benchTop - 0.3f, 3.05f}, "Unlit");
+    MeshObject("BackWall", t, eng::MakeBox({40.0f, 20.0f, 0.2f}, glm::ivec3(1), {0.8f, 0.86f, 0.92f, 1.0f}),
+               {0.0f, 0.0f, -8.0f}, "Unlit");
+    for (float y : {1.1f, 2.2f}) {
+      MeshObject("RackShelf", t, eng::MakeBox({6.0f, 0.08f, 0.6f}, glm::ivec3(1), {0.6f, 0.42f, 0.26f, 1.0f}),
+                 {0.0f, y, -7.5f}, "Unlit");
+      for (int i = 0; i < 4; ++i) {
+        const float x = -2.1f + 1.4f * static_cast<float>(i);
+        const glm::vec4 c = i % 2 ? glm::vec4{0.2f, 0.2f, 0.25f, 1.0f} : glm::vec4{0.55f, 0.15f, 0.12f, 1.0f};
+        MeshObject("RackShoe", t, eng::MakeBox({0.9f, 0.3f, 0.4f}, glm::ivec3(1), c), {x, y + 0.19f, -7.5f},
+                   "Unlit");
+        MeshObject("RackShoeHeel", t, eng::MakeBox({0.3f, 0.3f, 0.4f}, glm::ivec3(1), c),
+                   {x - 0.3f, y + 0.45f, -7.5f}, "Unlit");
+      }
+    }
+    MeshObject("PolishTin", t, eng::MakeCylinder(0.35f, 0.2f, 20, 1, true, {0.85f, 0.7f, 0.2f, 1.0f}),
+               {-2.2f, benchTop + 0.1f, -1.5f});
+    MeshObject("PolishCloth", t, eng::MakeBox({0.8f, 0.05f, 0.6f}, glm::ivec3(1), {0.9f, 0.9f, 0.85f, 1.0f}),
+               {2.3f, benchTop + 0.025f, -1.5f});
     game->levelP_L = Stand("StandL", t);
     game->levelP_R = Stand("StandR", t);
     const glm::vec4 dusty{0.55f, 0.45f, 0.35f, 1.0f};
