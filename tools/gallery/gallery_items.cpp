@@ -268,36 +268,23 @@ std::vector<GalleryItem> GalleryItems() {
   add("popup_rv_diamonds", "Popups", "Reward bubble: free diamonds", Bubble(VirusManager::RV_FREE_DIAMONDS));
   add("popup_rv_key", "Popups", "Reward bubble: a key", Bubble(VirusManager::RV_KEY));
   {
+    // Selecting the first locked room asks the unlock question, or says the keys are short.
+    const auto selectLockedRoom = [] {
+      HomeElement* home = Home();
+      if (!home) return false;
+      for (RoomElement& room : home->Rooms) {
+        if (room.CheckForRoomUnlock()) continue;
+        GameManager::Instance()->SelectRoom(room);
+        return true;
+      }
+      return false;
+    };
     Save save;
     save.keys = 500.0f;
-    add("popup_room_unlock", "Popups", "Open a room with keys",
-        Opened(
-            [] {
-              HomeElement* home = Home();
-              if (!home) return false;
-              for (RoomElement& room : home->Rooms) {
-                if (room.CheckForRoomUnlock()) continue;
-                GameManager::Instance()->SelectRoom(room);
-                return true;
-              }
-              return false;
-            },
-            1.5, save));
+    add("popup_room_unlock", "Popups", "Open a room with keys", Opened(selectLockedRoom, 1.5, save));
     Save none;
     none.keys = 0.0f;
-    add("popup_not_enough_keys", "Popups", "Not enough keys for a room",
-        Opened(
-            [] {
-              HomeElement* home = Home();
-              if (!home) return false;
-              for (RoomElement& room : home->Rooms) {
-                if (room.CheckForRoomUnlock()) continue;
-                GameManager::Instance()->SelectRoom(room);
-                return true;
-              }
-              return false;
-            },
-            0.6, none));
+    add("popup_not_enough_keys", "Popups", "Not enough keys for a room", Opened(selectLockedRoom, 0.6, none));
   }
   add("popup_cooling_down", "Popups", "Chores still cooling down", Opened([] {
         GameManager* gm = GameManager::Instance();
