@@ -661,26 +661,17 @@ std::vector<PieceModel> Facade(const RoomStyle& st) {
   const float fh = 0.6f;
   back.Box({len, fh, t}, {cx, fh / 2, z1 - t / 2}, st.wall)
       .Box({len + 0.06f, 0.08f, t + 0.08f}, {cx, fh + 0.04f, z1 - t / 2}, cap);
-  left.Add(
-      *[&] {
-        Shape s;
-        Add(s, Side::Left, OuterWindows(Side::Left), 0.0f, t, 0.0f, h, depth / 2, 0.02f, st.wall);
-        for (const Opening& o : OuterWindows(Side::Left)) Fittings(s, o, 0.0f, t);
-        s.Box({t + 0.12f, 0.12f, depth + 0.1f}, {0.0f, h + 0.06f, 0.0f}, cap)
-            .Box({t + 0.04f, 0.3f, depth + 0.04f}, {0.0f, 0.15f, 0.0f}, plinth);
-        return s.Build("l");
-      }(),
-      {x0 + t / 2, 0.0f, 0.0f});
-  right.Add(
-      *[&] {
-        Shape s;
-        Add(s, Side::Right, OuterWindows(Side::Right), 0.0f, t, 0.0f, h, depth / 2, 0.02f, st.wall);
-        for (const Opening& o : OuterWindows(Side::Right)) Fittings(s, o, 0.0f, t);
-        s.Box({t + 0.12f, 0.12f, depth + 0.1f}, {0.0f, h + 0.06f, 0.0f}, cap)
-            .Box({t + 0.04f, 0.3f, depth + 0.04f}, {0.0f, 0.15f, 0.0f}, plinth);
-        return s.Build("r");
-      }(),
-      {x1 - t / 2, 0.0f, 0.0f});
+  // The two side walls differ only in their side: windows, fittings, cap and plinth alike.
+  const auto sideWall = [&](Side side, const char* name) {
+    Shape s;
+    Add(s, side, OuterWindows(side), 0.0f, t, 0.0f, h, depth / 2, 0.02f, st.wall);
+    for (const Opening& o : OuterWindows(side)) Fittings(s, o, 0.0f, t);
+    s.Box({t + 0.12f, 0.12f, depth + 0.1f}, {0.0f, h + 0.06f, 0.0f}, cap)
+        .Box({t + 0.04f, 0.3f, depth + 0.04f}, {0.0f, 0.15f, 0.0f}, plinth);
+    return s.Build(name);
+  };
+  left.Add(*sideWall(Side::Left, "l"), {x0 + t / 2, 0.0f, 0.0f});
+  right.Add(*sideWall(Side::Right, "r"), {x1 - t / 2, 0.0f, 0.0f});
   front.Box({len, fh, t}, {cx, fh / 2, z0 + t / 2}, st.wall)
       .Box({len + 0.06f, 0.08f, t + 0.08f}, {cx, fh + 0.04f, z0 + t / 2}, cap);
   for (float x : {x0 + 0.15f, x1 - 0.15f}) {

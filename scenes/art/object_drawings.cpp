@@ -13,10 +13,8 @@ namespace {
 
 using V = glm::vec2;
 
-const glm::vec4 kWhite = Hex(0xffffff);
 const glm::vec4 kGlass = Hex(0xbfe6f5);
 const glm::vec4 kSky = Hex(0x9fd6f0);
-const glm::vec4 kMetal = Hex(0xb8c0c8);
 const glm::vec4 kDark = Hex(0x4a4a55);
 const glm::vec4 kLeaf = Hex(0x4caf50);
 const glm::vec4 kWater = Hex(0x4fc3f7);

@@ -34,6 +34,9 @@ struct Look {
 Look ForVersion(Look base, int version);
 
 inline const glm::vec4 kInk = Hex(0x3a2a20);
+// Shared by the object and interface drawings.
+inline const glm::vec4 kWhite = Hex(0xffffff);
+inline const glm::vec4 kMetal = Hex(0xb8c0c8);
 
 // Runs `draw` as an outline pass (every shape grown by `width` and painted in `outline`), then as the
 // fill pass, into a new picture of `size`.

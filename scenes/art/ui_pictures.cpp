@@ -12,8 +12,6 @@ namespace {
 
 using V = glm::vec2;
 
-const glm::vec4 kWhite = Hex(0xffffff);
-const glm::vec4 kMetal = Hex(0xb8c0c8);
 const glm::vec4 kSteel = Hex(0x8a96a3);
 const glm::vec4 kWood = Hex(0xc69060);
 const glm::vec4 kDarkWood = Hex(0x8d5a3b);

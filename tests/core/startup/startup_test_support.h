@@ -31,6 +31,7 @@
 #include "services/remoteconfig/remote_config_service_utility.h"
 #include "tests/platform/services/service_test_support.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/game_state_reset.h"
 
 namespace startuptest {
 
@@ -64,15 +65,7 @@ class WatchedStore : public eng::PrefsStore {
   std::unique_ptr<eng::PrefsStore> inner_;
 };
 
-inline void ResetProcessState() {
-  ConfigManager<GameConfigSystem::GameConfig>::Clear();
-  Constants::ResetToDefaults();
-  RemoteConfigServiceUtility::ResetForTests();
-  AnalyticsManager::ResetForTests();
-  GameLoader::Shutdown();
-  AdsManager::instance.Reset();
-  GameValues::finalHomeElements.clear();
-}
+using gametest::ResetProcessState;
 
 class StartupFixture : public ::testing::Test {
  protected:

@@ -28,6 +28,7 @@
 #include "services/remoteconfig/remote_config_service_utility.h"
 #include "tests/platform/services/service_test_support.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/game_state_reset.h"
 
 namespace devmode_test {
 
@@ -38,7 +39,7 @@ class GameRun {
   // `beforeStart` sees the engine with its scenes registered, before scene 0 loads.
   explicit GameRun(const std::vector<std::string>& args, const std::string& settingsJson = "",
                    const std::function<void(eng::Engine&)>& beforeStart = {}) {
-    ResetProcessState();
+    gametest::ResetProcessState();
     options_ = eng::ParseAppOptions(args);
     harness = std::make_unique<eng::test::EngineHarness>();
     GameProcess::Options process;
@@ -67,7 +68,7 @@ class GameRun {
   ~GameRun() {
     harness.reset();
     GameProcess::End();
-    ResetProcessState();
+    gametest::ResetProcessState();
   }
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -78,16 +79,6 @@ class GameRun {
   std::unique_ptr<eng::test::EngineHarness> harness;
 
  private:
-  static void ResetProcessState() {
-    ConfigManager<GameConfigSystem::GameConfig>::Clear();
-    Constants::ResetToDefaults();
-    RemoteConfigServiceUtility::ResetForTests();
-    AnalyticsManager::ResetForTests();
-    GameLoader::Shutdown();
-    AdsManager::instance.Reset();
-    GameValues::finalHomeElements.clear();
-  }
-
   eng::test::TempDir dir_;
   eng::AppOptions options_;
   bool started_ = false;

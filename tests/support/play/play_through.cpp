@@ -46,6 +46,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/remoteconfig/remote_config_service_utility.h"
 #include "services/remoteconfig/startup_deadline.h"
+#include "tests/support/game_state_reset.h"
 #include "tests/support/ui/ui_driver.h"
 #include "ui/order/draw_order.h"
 
@@ -91,13 +92,7 @@ glm::vec3 WorldCentreOf(eng::GameObject* o) {
 }  // namespace
 
 void ResetProcessState() {
-  ConfigManager<GameConfigSystem::GameConfig>::Clear();
-  Constants::ResetToDefaults();
-  RemoteConfigServiceUtility::ResetForTests();
-  AnalyticsManager::ResetForTests();
-  GameLoader::Shutdown();
-  AdsManager::instance.Reset();
-  GameValues::finalHomeElements.clear();
+  gametest::ResetProcessState();
   eng::Application::Reset();
 }
 
